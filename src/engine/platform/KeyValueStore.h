@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// The persistent store of strings and integers, reached as `Instance<KeyValueStore>()`.
+///
+/// Writes are readable at once and reach the disk only at `Flush`, all in one durable transaction. Until `Open` is
+/// called the store lives in memory alone.
+class KeyValueStore {
+public:
+    KeyValueStore();
+    ~KeyValueStore();
+
+    /// Replaces the contents with those of the store file in `folder`, which is created when there is none. A file
+    /// that cannot be read is moved aside (see `MovedAside`) and an empty store takes its place.
+    /// Throws `Error` when no store can be kept in the folder.
+    void Open(const std::filesystem::path& folder);
+    /// Where `Open` put a store file that it could not read.
+    [[nodiscard]] const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// `fallback` when the key is absent or holds an integer.
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// `fallback` when the key is absent or holds a string.
+    [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes every change since the last flush. On failure it logs the reason and returns false: the file is as it
+    /// was, and the changes wait for the next flush.
+    [[nodiscard]] bool Flush();
+    [[nodiscard]] bool HasUnflushedChanges() const { return !changed_.empty(); }
+
+private:
+    using Value = std::variant<std::string, int>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class Database;
+
+    void Set(std::string_view key, Value value);
+
+    Values values_;
+    std::set<std::string> changed_;
+    std::unique_ptr<Database> database_;
+    std::optional<std::filesystem::path> movedAside_;
+};
+
+}  // namespace engine

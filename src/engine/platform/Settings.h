@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Values that differ between installations (service ids, keys, server addresses), reached as `Instance<Settings>()`.
+/// Whoever reads a setting names its default.
+class Settings {
+public:
+    /// Adds the members of a JSON object of strings and whole numbers. A missing file adds nothing; a malformed one
+    /// throws `Error`.
+    void Load(const std::filesystem::path& file);
+    void Set(std::string name, std::string value);
+
+    [[nodiscard]] std::string Text(std::string_view name, std::string_view fallback = {}) const;
+    /// Throws `Error` when the setting is not a whole number.
+    [[nodiscard]] int Number(std::string_view name, int fallback = 0) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace engine
