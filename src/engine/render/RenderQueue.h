@@ -1,0 +1,78 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Model;
+class Texture;
+
+/// One copy of a model in one frame. All copies of a model share a draw call.
+struct ModelInstance {
+    Vector3 Position{0, 0, 0};
+    Quaternion Rotation{1, 0, 0, 0};
+    float Scale = 1;
+    int Clip = 0;
+    float ClipTime = 0;  ///< Seconds into the clip. The caller wraps a looping clip; past the end it holds.
+    /// Components up to 3 brighten, and a saturated tint shows on any colour. Alpha is the tint's strength: at 0 the
+    /// model keeps its own colours.
+    Color Tint{1, 1, 1, 1};
+};
+
+/// A corner of a see-through quad of an effect.
+struct EffectVertex {
+    Vector3 Position{0, 0, 0};
+    Vector2 Uv{0, 0};
+    Vector4 Light{0, 0, 0, 0};  ///< Premultiplied: alpha 0 only adds light.
+};
+
+/// What one frame shows in 3D, gathered just before it is drawn. Models and textures must live until then.
+class RenderQueue {
+public:
+    struct Batch {
+        const Model* Mesh = nullptr;
+        std::vector<ModelInstance> Instances;
+    };
+
+    struct Scenery {
+        const Model* Mesh = nullptr;
+        Matrix4 World{1};
+
+        bool operator==(const Scenery&) const = default;
+    };
+
+    struct EffectQuad {
+        const Texture* Picture = nullptr;
+        EffectVertex Corners[4];
+        bool OnGround = false;  ///< Hidden by whatever stands on it; other quads show over the crowd.
+    };
+
+    /// Empties the queue for a view whose camera has these axes.
+    void Begin(Vector3 cameraRight, Vector3 cameraUp);
+
+    void Add(const Model& model, const ModelInstance& instance);
+    /// For what seldom changes: scenery is drawn once, finely, and that picture is reused until it or the camera moves.
+    void AddScenery(const Model& model, const Matrix4& world);
+    /// Drawn in the order given, after all models.
+    void AddEffect(const EffectQuad& quad) { effects_.push_back(quad); }
+
+    [[nodiscard]] Vector3 CameraRight() const { return cameraRight_; }
+    [[nodiscard]] Vector3 CameraUp() const { return cameraUp_; }
+
+    [[nodiscard]] std::span<const Batch> Batches() const { return {batches_.data(), batchCount_}; }
+    [[nodiscard]] const std::vector<Scenery>& Sceneries() const { return scenery_; }
+    [[nodiscard]] const std::vector<EffectQuad>& Effects() const { return effects_; }
+
+private:
+    Vector3 cameraRight_{1, 0, 0};
+    Vector3 cameraUp_{0, 1, 0};
+    std::vector<Batch> batches_;  ///< Those past `batchCount_` only keep their storage.
+    std::size_t batchCount_ = 0;
+    std::vector<Scenery> scenery_;
+    std::vector<EffectQuad> effects_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// A picture that can be drawn. It needs no GL context: the renderer decodes and uploads it at its first draw, at the
+/// resolution at which it is shown, and packs small ones together so that they share a draw call.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Reads only the size from the PNG file's bytes; throws `Error` when they are not a picture.
+    [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string file);
+    /// The bitmap's alpha is straight, not premultiplied.
+    [[nodiscard]] static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+
+    /// In pixels.
+    [[nodiscard]] int Width() const { return width_; }
+    [[nodiscard]] int Height() const { return height_; }
+
+    /// The pixels, with straight alpha. Decodes anew at every call.
+    [[nodiscard]] Bitmap Decode() const;
+
+private:
+    Texture() = default;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::string file_;
+    Bitmap bitmap_;
+};
+
+}  // namespace engine
