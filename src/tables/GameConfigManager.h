@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "frame/GameConfig.h"
+#include "frame/LogConfig.h"
+#include "frame/Singleton.h"
+
+namespace tables {
+
+/// Holds the two configuration assets and the speeds that the developer panel changes.
+class GameConfigManager : public frame::MonoSingleton<GameConfigManager> {
+public:
+    /// Loads "GameConfig" and "LogConfig" and then calls back. An asset that is missing leaves its field null.
+    void LoadConfig(std::function<void()> onComplete = {});
+
+    std::shared_ptr<const frame::GameConfig> gameConfig;
+    std::shared_ptr<const frame::LogConfig> logConfig;
+    std::function<void()> loadCompleteCall;
+    int studySpeed = 1;  ///< Days that a general's study advances in one game day.
+    int buildSpeed = 1;
+};
+
+}  // namespace tables

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tables/Enum.h"
+
+namespace tables {
+
+/// 1 infantry, 2 archers, 3 cavalry, 4 magicians; 11 stands for every type.
+TABLES_ENUM(UnitType, TYPE_1 = 1, TYPE_2 = 2, TYPE_3 = 3, TYPE_4 = 4, TYPE_5 = 5, TYPE_6 = 6, TYPE_7 = 7, TYPE_8 = 8,
+            TYPE_11 = 11, TYPE_100 = 100, TYPE_101 = 101);
+
+}  // namespace tables
