@@ -7,14 +7,7 @@
 namespace engine {
 
 class DrawList;
-
-/// Where the game's picture lies in the window, in pixels from the window's top left corner. Bars fill the rest.
-struct Viewport {
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-};
+struct Viewport;
 
 /// Draws frames with OpenGL ES 3.0. A context must be current from its construction to its destruction; nothing else
 /// in this layer needs one.
