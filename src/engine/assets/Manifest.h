@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,8 @@ struct Manifest {
 
     /// Throws `Error` for a malformed text, and for a name that would leave the package's folder.
     [[nodiscard]] static Manifest Parse(std::string_view json);
+    /// Lists what a folder holds now, as a build would.
+    [[nodiscard]] static Manifest Scan(const std::filesystem::path& folder, std::string version);
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ struct Application {
     std::filesystem::path dataFolder;
     /// The read-only files shipped with the program: the baked asset package.
     std::filesystem::path packageFolder;
-    int targetFrameRate = 60;
     /// Whether frames go on while another window has the focus.
     bool runInBackground = false;
 

@@ -55,6 +55,16 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
+std::vector<std::string> ListFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(folder).generic_string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     const fs::path partial = fs::path(file) += ".partial";
     std::error_code ignored;  // Writing the file reports what went wrong here.
@@ -62,7 +72,7 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     if (!WriteAndSync(partial, bytes) || std::rename(partial.c_str(), file.c_str()) != 0) {
         const std::string reason = std::generic_category().message(errno);
         fs::remove(partial, ignored);
-        throw Error(fmt::format("The file {} cannot be written: {}.", file.string(), reason));
+        throw Error("The file {} cannot be written: {}.", file.string(), reason);
     }
     SyncFolder(file.parent_path());
 }
@@ -80,7 +90,7 @@ bool IsSafeRelativeName(std::string_view name) {
 }
 
 fs::path PathInside(const fs::path& folder, std::string_view name) {
-    if (!IsSafeRelativeName(name)) throw Error(fmt::format("The name \"{}\" would leave its folder.", name));
+    if (!IsSafeRelativeName(name)) throw Error("The name \"{}\" would leave its folder.", name);
     return folder / name;
 }
 

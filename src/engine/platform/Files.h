@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 /// The file's bytes; nothing when it is missing or cannot be read.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// The relative names of all files in and under `folder`, sorted; none when it is missing.
+[[nodiscard]] std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
 /// Writes the bytes beside `file`, syncs them and renames them over it, so that a crash leaves the old file or the
 /// new one, never a part. Creates missing folders. Throws `Error` on failure.

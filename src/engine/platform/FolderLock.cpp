@@ -1,7 +1,6 @@
 #include "engine/platform/FolderLock.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,7 +20,7 @@ int OpenLockFile(const std::filesystem::path& folder) {
         if (descriptor >= 0) return descriptor;
         error.assign(errno, std::generic_category());
     }
-    throw Error(fmt::format("The data folder {} cannot be written: {}.", folder.string(), error.message()));
+    throw Error("The data folder {} cannot be written: {}.", folder.string(), error.message());
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ int OpenLockFile(const std::filesystem::path& folder) {
 FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor_(OpenLockFile(folder)) {
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw Error(fmt::format("Another copy of the game is already using the data folder {}.", folder.string()));
+        throw Error("Another copy of the game is already using the data folder {}.", folder.string());
     }
 }
 

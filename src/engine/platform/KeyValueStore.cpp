@@ -67,7 +67,7 @@ fs::path MoveAside(const fs::path& file) {
     }
     std::error_code error;
     fs::rename(file, target, error);
-    if (error) throw Error(fmt::format("The save file {} cannot be read or moved: {}.", file.string(), error.message()));
+    if (error) throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
     fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
     return target;
 }
@@ -146,7 +146,7 @@ void KeyValueStore::Open(const fs::path& folder) {
             database_ = std::move(database);
         } catch (const SqliteFailure& failure) {
             if (movedAside_ || !failure.BlamesTheFile() || !fs::exists(file, ignored)) {
-                throw Error(fmt::format("The save file {} cannot be opened: {}.", file.string(), failure.message));
+                throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
             }
             movedAside_ = MoveAside(file);
         }
@@ -198,7 +198,7 @@ bool KeyValueStore::Flush() {
     try {
         if (database_ && !changed_.empty()) database_->Write(values_, changed_);
     } catch (const SqliteFailure& failure) {
-        Log::Warning(fmt::format("The save file could not be written: {}.", failure.message));
+        LogWarning(fmt::format("The save file could not be written: {}.", failure.message));
         return false;
     }
     changed_.clear();

@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <optional>
@@ -54,8 +53,8 @@ bool IsUnwantedBlindDriver() {
 int HeightForDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFullHeight;
-    const int height = std::clamp(static_cast<int>(static_cast<float>(desktop.h) * kDesktopShare), kMinimumHeight,
-                                  kFullHeight);
+    const int height =
+        std::clamp(static_cast<int>(static_cast<float>(desktop.h) * kDesktopShare), kMinimumHeight, kFullHeight);
     return height - height % 16;
 }
 
@@ -82,17 +81,17 @@ struct Window::State {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
             SDL_GL_SetAttribute(channel, 8);
         }
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         if (videoStarted) {
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                       flags | SDL_WINDOW_OPENGL);
         }
         if (window != nullptr) context = SDL_GL_CreateContext(window);
         if (context == nullptr) {
-            throw Error(fmt::format("The game needs OpenGL ES 3, which is not available here ({}).", SDL_GetError()));
+            throw Error("The game needs OpenGL ES 3, which is not available here ({}).", SDL_GetError());
         }
     }
 

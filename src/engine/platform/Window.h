@@ -12,8 +12,7 @@ namespace engine {
 /// What happened to a window, apart from input.
 enum class WindowEvent : std::uint8_t { FocusLost, FocusGained, CloseRequested };
 
-/// A window with an OpenGL ES 3 context (24 bits of depth, 8 of stencil), current on the creating thread for as long
-/// as the window lives.
+/// A window with an OpenGL ES 3 context, current on the creating thread for as long as the window lives.
 class Window {
 public:
     /// An upright, resizable window that fits the desktop. Throws `Error` when there is no display or no GL.

@@ -1,0 +1,85 @@
+#include "engine/assets/AssetPackage.h"
+
+#include "engine/core/Error.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void CheckSize(std::string_view address, const ManifestEntry& entry, std::optional<std::uint64_t> size) {
+    if (!size) throw FatalError("The asset package is damaged: {} is missing.", address);
+    if (*size != entry.size) {
+        throw FatalError("The asset package is damaged: {} has {} bytes instead of {}.", address, *size, entry.size);
+    }
+}
+
+}  // namespace
+
+void AssetPackage::Mount(const fs::path& folder) {
+    std::error_code ignored;
+    if (!fs::is_directory(folder, ignored)) throw Error("There is no asset package in {}.", folder.string());
+    const auto text = ReadFile(folder / Manifest::kFileName);
+    try {
+        manifest_ = text ? std::optional(Manifest::Parse(*text)) : std::nullopt;
+    } catch (const Error& error) {
+        throw Error("The manifest of the asset package in {} cannot be read: {}", folder.string(), error.what());
+    }
+    folder_ = folder;
+    downloads_.clear();
+}
+
+std::string AssetPackage::Version() const {
+    return manifest_ ? manifest_->version : std::string();
+}
+
+bool AssetPackage::Contains(std::string_view address) const {
+    if (manifest_) return manifest_->files.contains(address);
+    std::error_code ignored;
+    return IsMounted() && IsSafeRelativeName(address) && fs::is_regular_file(folder_ / address, ignored);
+}
+
+std::optional<std::string> AssetPackage::Read(std::string_view address) const {
+    if (!IsMounted()) throw Error("The asset {} was asked for, but no package is mounted.", address);
+    if (!Contains(address)) return std::nullopt;
+    auto bytes = ReadFile(Locate(address));
+    if (manifest_) {
+        CheckSize(address, manifest_->files.find(address)->second, bytes ? std::optional(bytes->size()) : std::nullopt);
+    }
+    return bytes;
+}
+
+std::string AssetPackage::Require(std::string_view address) const {
+    auto bytes = Read(address);
+    if (!bytes) throw Error("The asset package has no {}.", address);
+    return std::move(*bytes);
+}
+
+std::vector<std::string> AssetPackage::List(std::string_view prefix) const {
+    std::vector<std::string> addresses;
+    if (manifest_) {
+        for (const auto& file : manifest_->files) addresses.push_back(file.first);
+    } else {
+        addresses = ListFiles(folder_);
+    }
+    std::erase_if(addresses, [&](const std::string& address) { return !address.starts_with(prefix); });
+    return addresses;
+}
+
+void AssetPackage::CheckFiles() const {
+    if (!manifest_) return;
+    for (const auto& [address, entry] : manifest_->files) {
+        std::error_code missing;
+        const auto size = fs::file_size(Locate(address), missing);
+        CheckSize(address, entry, missing ? std::nullopt : std::optional(size));
+    }
+}
+
+fs::path AssetPackage::Locate(std::string_view address) const {
+    const auto download = downloads_.find(address);
+    return download != downloads_.end() ? download->second : folder_ / address;
+}
+
+}  // namespace engine
