@@ -50,10 +50,11 @@ function(varantis_program name)
     endif()
 endfunction()
 
-# varantis_test([USES layer...] [LINKS library...]): the tests of the layer that this folder mirrors, tests/engine/ui
-# giving test_engine_ui. Linking no later layer, they also prove that the layer needs none.
+# varantis_test([PACKAGE] [USES layer...] [LINKS library...]): the tests of the layer that this folder mirrors, tests/engine/ui
+# giving test_engine_ui. Linking no later layer, they also prove that the layer needs none. PACKAGE has the assets
+# baked first.
 function(varantis_test)
-    cmake_parse_arguments(arg "" "" "USES;LINKS" ${ARGN})
+    cmake_parse_arguments(arg PACKAGE "" "USES;LINKS" ${ARGN})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE / _ layer ${folder})
     varantis_folder_sources(sources)
@@ -70,6 +71,9 @@ function(varantis_test)
     list(LENGTH sources count)
     if(count GREATER 2)
         target_precompile_headers(test_${layer} PRIVATE ${VARANTIS_COMMON_HEADERS} <gmock/gmock.h>)
+    endif()
+    if(arg_PACKAGE)
+        add_dependencies(test_${layer} package)
     endif()
     gtest_discover_tests(test_${layer} TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -15,8 +15,6 @@ public:
 
     /// Game seconds per real second; 0 pauses. A change shows in `Delta` from the next frame on.
     float timeScale = 1;
-    /// Frames a second that the window aims at.
-    int targetFrameRate = 60;
     /// The date and time. A driven run replaces it with one that follows its frames.
     std::function<std::chrono::system_clock::time_point()> wallClock = &std::chrono::system_clock::now;
 
