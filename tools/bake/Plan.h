@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,15 @@ namespace bake {
 
 using Path = std::filesystem::path;
 
+/// What the manifest says of one file.
+struct BakedFile {
+    std::size_t size = 0;
+    std::string sha256;
+};
+
+/// By address.
+using BakedFiles = std::map<std::string, BakedFile>;
+
 /// Where one job puts the files that it makes.
 class Output {
 public:
@@ -17,12 +27,11 @@ public:
 
     /// Writes the package file "Assets/AssetBundles/" + `name`.
     void Write(std::string_view name, std::string_view bytes);
-    /// The addresses written so far.
-    [[nodiscard]] const std::vector<std::string>& Written() const { return written_; }
+    [[nodiscard]] const BakedFiles& Written() const { return written_; }
 
 private:
     Path package_;
-    std::vector<std::string> written_;
+    BakedFiles written_;
 };
 
 /// One piece of baking. Jobs run side by side, in any order, so one never reads what another writes. A job runs again
@@ -54,6 +63,8 @@ private:
     Path assets_;
     std::vector<Job> jobs_;
 };
+
+[[nodiscard]] std::vector<Path> FilesBelow(const Path& folder, std::string_view extension = {});
 
 /// The whole file; throws when it cannot be read.
 [[nodiscard]] std::string ReadSource(const Path& path);

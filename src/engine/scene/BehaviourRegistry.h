@@ -16,8 +16,8 @@ class BehaviourRegistry {
 public:
     BehaviourRegistry();
 
-    /// Registers the classes under their own names. One with a static `Describe` gets its fields from the file; one with
-    /// `void Configure(JsonNode)` reads them itself.
+    /// Registers the classes under their own names. One with a static `Describe` gets its fields from the file; one
+    /// with `void Configure(JsonNode)` reads them itself.
     template <std::derived_from<Behaviour>... T>
     void Add() {
         ((factories_[ShortTypeName(typeid(T))] = &Build<T>), ...);

@@ -39,8 +39,8 @@ public:
     /// The oldest active camera on an object tagged "MainCamera"; null when there is none. Cheap.
     [[nodiscard]] static Camera* Main();
 
-    /// World to eye space as OpenGL has it (looking along -z). This is where left-handed turns right-handed, so triangles
-    /// that face the camera wind as they would in a mirror.
+    /// World to eye space as OpenGL has it (looking along -z). This is where left-handed turns right-handed, so
+    /// triangles that face the camera wind as they would in a mirror.
     [[nodiscard]] Matrix4 View() const;
     /// For a picture of that width over height.
     [[nodiscard]] Matrix4 Projection(float aspect) const;

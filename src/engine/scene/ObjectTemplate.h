@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// The description of a scene object, from which `Scenes::Instantiate` makes copies. A scene file is `{"objects": [...]}`
-/// of the same form. Every key may be left out:
+/// The description of a scene object, from which `Scenes::Instantiate` makes copies. A scene file is `{"objects":
+/// [...]}` of the same form. Every key may be left out:
 ///
 ///     {"name": "Gate", "tag": "Ground", "active": true, "position": [0, 0, -30], "rotation": [0, 90, 0], "scale": 1,
 ///      "behaviours": [{"type": "BoxCollider", "size": [80, 1, 100]}], "children": []}

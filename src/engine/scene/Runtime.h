@@ -14,8 +14,8 @@ struct FrameEvents {
     Event<> onShutdown;  ///< The runtime is ending; every instance still exists.
 };
 
-/// One run of the game: its frame loop, and the life span of every `Instance`. One exists at a time. It neither looks at
-/// a clock nor draws, so a window, a script and a test all drive it the same way.
+/// One run of the game: its frame loop, and the life span of every `Instance`. One exists at a time. It neither looks
+/// at a clock nor draws, so a window, a script and a test all drive it the same way.
 class Runtime {
 public:
     Runtime() = default;

@@ -1,0 +1,20 @@
+#include <fmt/format.h>
+
+#include "bake/Oven.h"
+#include "bake/data/Data.h"
+
+int main(int argc, char** argv) try {
+    if (argc != 4) {
+        fmt::print(stderr, "Usage: varantis-bake REPOSITORY PACKAGE VERSION\n");
+        return 2;
+    }
+    const std::vector<bake::Baker> bakers{
+        {"data", bake::PlanData},
+    };
+    const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
+    for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
+    return result.errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return 1;
+}
