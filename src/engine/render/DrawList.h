@@ -96,7 +96,7 @@ public:
     /// All outlines first, then all glyphs, rasterised at the size they have on the screen.
     void AddText(const Transform2D& transform, const Font& font, std::span<const PlacedGlyph> glyphs,
                  const TextStyle& style);
-    /// Draws the object's meshes and effects here, seen from the front with no perspective: the world's origin lies at
+    /// Draws the object's meshes and effects here, seen along +z with no perspective: the world's origin lies at
     /// the transform's origin, and one world unit covers `kHostedUnit` of its units. See `SetHosted` in Drawable.h.
     /// The object must live until the list has been drawn.
     void AddHosted(const Transform2D& transform, SceneObject& object);

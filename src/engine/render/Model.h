@@ -17,6 +17,7 @@ class Texture;
 class Model : public std::enable_shared_from_this<Model> {
 public:
     static constexpr float kFramesPerSecond = 30;
+    static constexpr float kGamma = 2.2f;  ///< Between the linear colours of a file and those of the screen.
 
     struct Clip {
         std::string Name;
@@ -45,6 +46,9 @@ public:
     /// The frame of `Geometry` shown `seconds` into a clip. Past its end, the last frame; 0 for a clip it lacks.
     [[nodiscard]] int FrameAt(int clip, float seconds) const;
 
+    /// Of the blob that is drawn under each instance: the number "shadow" in the asset's extras, or 0 for none.
+    [[nodiscard]] float ShadowRadius() const { return shadowRadius_; }
+
     /// Skins every frame; computed anew at each call.
     [[nodiscard]] Geometry Bake() const;
 
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<Source> source_;
     std::vector<Clip> clips_;
+    float shadowRadius_ = 0;
 };
 
 }  // namespace engine

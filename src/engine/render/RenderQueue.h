@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -22,13 +23,6 @@ struct ModelInstance {
     Color Tint{1, 1, 1, 1};
 };
 
-/// A corner of a see-through quad of an effect.
-struct EffectVertex {
-    Vector3 Position{0, 0, 0};
-    Vector2 Uv{0, 0};
-    Vector4 Light{0, 0, 0, 0};  ///< Premultiplied: alpha 0 only adds light.
-};
-
 /// What one frame shows in 3D, gathered just before it is drawn. Models and textures must live until then.
 class RenderQueue {
 public:
@@ -46,8 +40,11 @@ public:
 
     struct EffectQuad {
         const Texture* Picture = nullptr;
-        EffectVertex Corners[4];
-        bool OnGround = false;  ///< Hidden by whatever stands on it; other quads show over the crowd.
+        std::array<Vector3, 4> Corners;  ///< Clockwise from the picture's top left.
+        Vector4 Light{1, 1, 1, 1};       ///< Premultiplied: with alpha 0 the quad only adds light.
+        float Left = 0;                  ///< The strip of the picture that is shown, in fractions of its width.
+        float Right = 1;
+        bool IsUnderfoot = false;  ///< Drawn between the scenery and the models; other quads show over both.
     };
 
     /// Empties the queue for a view whose camera has these axes.
@@ -56,7 +53,7 @@ public:
     void Add(const Model& model, const ModelInstance& instance);
     /// For what seldom changes: scenery is drawn once, finely, and that picture is reused until it or the camera moves.
     void AddScenery(const Model& model, const Matrix4& world);
-    /// Drawn in the order given, after all models.
+    /// Drawn in the order given.
     void AddEffect(const EffectQuad& quad) { effects_.push_back(quad); }
 
     [[nodiscard]] Vector3 CameraRight() const { return cameraRight_; }

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> FromPng(std::string file);
     /// The bitmap's alpha is straight, not premultiplied.
     [[nodiscard]] static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    /// The picture at an address of the package, read once and then shared.
+    [[nodiscard]] static std::shared_ptr<Texture> Load(const std::string& address);
 
     /// In pixels.
     [[nodiscard]] int Width() const { return width_; }

@@ -1,0 +1,113 @@
+#include "engine/render/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxCachedGlyphs = 8192;
+constexpr float kOutlineStepsPerPixel = 4;
+
+/// The glyph's coverage, swept with a soft-edged disc. Unlike a stroked contour, this leaves no gaps in the small
+/// counters of Chinese characters.
+Bitmap Sweep(const FT_Bitmap& source, float radius, int margin) {
+    const int width = static_cast<int>(source.width);
+    const int height = static_cast<int>(source.rows);
+    Bitmap swept(width + 2 * margin, height + 2 * margin);
+    for (std::size_t at = 0; at < swept.Pixels.size(); at += Bitmap::kChannels) std::fill_n(&swept.Pixels[at], 3, 255);
+
+    for (int dy = -margin; dy <= margin; ++dy) {
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const float reach = std::clamp(radius + 1 - static_cast<float>(std::hypot(dx, dy)), 0.0f, 1.0f);
+            const int weight = static_cast<int>(reach * 256);
+            for (int y = 0; y < height && weight > 0; ++y) {
+                const std::uint8_t* row = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
+                for (int x = 0; x < width; ++x) {
+                    std::uint8_t& alpha = swept.At(x + margin + dx, y + margin + dy)[3];
+                    alpha = std::max(alpha, static_cast<std::uint8_t>(row[x] * weight / 256));
+                }
+            }
+        }
+    }
+    return swept;
+}
+
+}  // namespace
+
+struct Font::Face {
+    std::string File;  ///< FreeType reads from it as long as the face lives.
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> Library{nullptr, FT_Done_FreeType};
+    FT_Face Handle = nullptr;                      ///< Owned by the library.
+    std::unordered_map<char32_t, float> Advances;  ///< In ems.
+    std::unordered_map<std::uint64_t, Glyph> Glyphs;
+
+    [[nodiscard]] float ToEms(long fontUnits) const {
+        return static_cast<float>(fontUnits) / static_cast<float>(Handle->units_per_EM);
+    }
+
+    [[nodiscard]] Glyph Render(char32_t character, int pixelSize, float outline) const {
+        if (FT_Set_Pixel_Sizes(Handle, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+            FT_Load_Char(Handle, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            return {};
+        }
+        const FT_GlyphSlotRec& slot = *Handle->glyph;
+        if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
+        const int margin = static_cast<int>(std::ceil(outline));
+        return {Texture::FromBitmap(Sweep(slot.bitmap, outline, margin)), slot.bitmap_left - margin,
+                slot.bitmap_top + margin};
+    }
+};
+
+Font::Font(std::string file) : face_(std::make_unique<Face>()) {
+    face_->File = std::move(file);
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw Error("Cannot start FreeType");
+    face_->Library.reset(library);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(face_->File.data()),
+                           static_cast<FT_Long>(face_->File.size()), 0, &face_->Handle) != 0 ||
+        !FT_IS_SCALABLE(face_->Handle)) {
+        throw Error("Not a scalable font");
+    }
+}
+
+Font::~Font() = default;
+
+float Font::Ascent(float size) const {
+    return face_->ToEms(face_->Handle->ascender) * size;
+}
+
+float Font::LineHeight(float size) const {
+    return face_->ToEms(face_->Handle->ascender - face_->Handle->descender) * size;
+}
+
+float Font::Advance(char32_t character, float size) const {
+    const auto [entry, isNew] = face_->Advances.try_emplace(character);
+    if (isNew) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face_->Handle, FT_Get_Char_Index(face_->Handle, character), FT_LOAD_NO_SCALE, &advance);
+        entry->second = face_->ToEms(advance);
+    }
+    return entry->second * size;
+}
+
+bool Font::Has(char32_t character) const {
+    return FT_Get_Char_Index(face_->Handle, character) != 0;
+}
+
+const Font::Glyph& Font::Rasterize(char32_t character, int pixelSize, float outline) const {
+    const auto steps = static_cast<std::uint16_t>(std::lround(outline * kOutlineStepsPerPixel));
+    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | steps;
+    if (const auto found = face_->Glyphs.find(key); found != face_->Glyphs.end()) return found->second;
+    if (face_->Glyphs.size() >= kMaxCachedGlyphs) face_->Glyphs.clear();
+    return face_->Glyphs[key] = face_->Render(character, pixelSize, static_cast<float>(steps) / kOutlineStepsPerPixel);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/gl/Atlas.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kPreferredSize = 4096;
+constexpr int kShelfHeightStep = 16;
+/// From this many texels to a pixel on, the next smaller level is drawn.
+constexpr float kMaxMinification = 1.8f;
+
+int SheetSize() {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    return std::min(limit, kPreferredSize);
+}
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
+Bitmap WithBorder(const Bitmap& bitmap) {
+    Bitmap bordered(bitmap.Width + 2, bitmap.Height + 2);
+    for (int y = 0; y < bordered.Height; ++y) {
+        const int row = std::clamp(y - 1, 0, bitmap.Height - 1);
+        std::copy_n(bitmap.At(0, row), Bitmap::kChannels, bordered.At(0, y));
+        std::copy_n(bitmap.At(0, row), bitmap.Width * Bitmap::kChannels, bordered.At(1, y));
+        std::copy_n(bitmap.At(bitmap.Width - 1, row), Bitmap::kChannels, bordered.At(bitmap.Width + 1, y));
+    }
+    return bordered;
+}
+
+std::shared_ptr<Texture> WhitePixel() {
+    Bitmap pixel(1, 1);
+    std::ranges::fill(pixel.Pixels, 255);
+    return Texture::FromBitmap(std::move(pixel));
+}
+
+}  // namespace
+
+Atlas::Atlas()
+    : size_(SheetSize()),
+      sheet_(MakeTexture(size_, size_, GL_RGBA8, GL_UNSIGNED_BYTE, GL_LINEAR, nullptr)),
+      white_(WhitePixel()) {}
+
+std::optional<Atlas::Place> Atlas::Find(const Texture* picture, float minification) {
+    if (!picture) picture = white_.get();
+    std::size_t level = 0;
+    for (; level + 1 < kLevels && minification >= kMaxMinification; minification /= 2) ++level;
+
+    Entry& entry = entries_[picture];
+    if (entry.Owner.expired()) entry = {picture->weak_from_this(), {}, {}};
+    std::optional<Place>& place = entry.Places[level];
+    if (place) return place;
+
+    Bitmap bitmap = picture->Decode();
+    bitmap.Premultiply();
+    for (; level > 0; --level) bitmap = bitmap.Halved();
+    if (std::max(bitmap.Width, bitmap.Height) > size_ / 4) {
+        return place = Place{entry.OwnSheets.emplace_back(MakeTexture(bitmap)).Id()};
+    }
+    return place = Pack(bitmap);
+}
+
+void Atlas::Clear() {
+    shelves_.clear();
+    entries_.clear();
+}
+
+std::optional<Atlas::Place> Atlas::Pack(const Bitmap& bitmap) {
+    const Bitmap bordered = WithBorder(bitmap);
+    Shelf* shelf = ShelfFor(bordered.Width, bordered.Height);
+    if (!shelf) return std::nullopt;
+    const int left = std::exchange(shelf->Filled, shelf->Filled + bordered.Width);
+
+    glBindTexture(GL_TEXTURE_2D, sheet_.Id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->Top, bordered.Width, bordered.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bordered.Pixels.data());
+    const auto size = static_cast<float>(size_);
+    return Place{sheet_.Id(), Vector2(left + 1, shelf->Top + 1) / size, Vector2(bitmap.Width, bitmap.Height) / size};
+}
+
+Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
+    height = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
+    for (Shelf& shelf : shelves_) {
+        const bool isSnug = shelf.Height >= height && shelf.Height <= height * 3 / 2;
+        if (isSnug && shelf.Filled + width <= size_) return &shelf;
+    }
+    const int top = shelves_.empty() ? 0 : shelves_.back().Top + shelves_.back().Height;
+    if (top + height > size_) return nullptr;
+    return &shelves_.emplace_back(Shelf{top, height, 0});
+}
+
+}  // namespace engine::gl

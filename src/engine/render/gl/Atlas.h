@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Objects.h"
+
+namespace engine::gl {
+
+/// Keeps textures on the GPU, premultiplied. Glyphs, icons and sprites share one sheet, so that a screen is a few draw
+/// calls. A picture is kept at the power-of-two reduction at which it is shown, which spares mipmaps and their cost.
+class Atlas {
+public:
+    struct Place {
+        GLuint Sheet = 0;
+        Vector2 UvOrigin{0, 0};
+        Vector2 UvSize{1, 1};
+    };
+
+    Atlas();
+
+    /// Uploads the picture if need be. Null is plain white. Nothing when the shared sheet is full.
+    [[nodiscard]] std::optional<Place> Find(const Texture* picture, float minification);
+    /// Forgets every picture. Draw what uses them first.
+    void Clear();
+
+private:
+    static constexpr std::size_t kLevels = 4;
+
+    struct Entry {
+        std::weak_ptr<const Texture> Owner;  ///< Tells a texture from a dead one that had its address.
+        std::array<std::optional<Place>, kLevels> Places;
+        std::vector<TextureName> OwnSheets;
+    };
+
+    /// A row of pictures of about one height.
+    struct Shelf {
+        int Top = 0;
+        int Height = 0;
+        int Filled = 0;
+    };
+
+    [[nodiscard]] std::optional<Place> Pack(const Bitmap& bitmap);
+    [[nodiscard]] Shelf* ShelfFor(int width, int height);
+
+    int size_;
+    TextureName sheet_;
+    std::shared_ptr<Texture> white_;
+    std::vector<Shelf> shelves_;
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+}  // namespace engine::gl

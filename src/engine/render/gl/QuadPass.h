@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/Atlas.h"
+
+namespace engine::gl {
+
+/// Draws blended quads, of the interface and of effects alike. Quads share a draw call until the sheet changes.
+class QuadPass {
+public:
+    explicit QuadPass(int& drawCalls);
+
+    /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's.
+    void Begin(const Matrix4& viewProjection);
+    void Add(const DrawList::Quad& quad);
+    void Add(const RenderQueue::EffectQuad& quad);
+    void Flush();
+
+private:
+    struct Vertex {
+        Vector3 Position;
+        Vector2 Uv;
+        std::array<std::uint8_t, 4> Light;  ///< Premultiplied.
+        float Grey;
+    };
+
+    [[nodiscard]] Atlas::Place Prepare(const Texture* picture, float minification);
+
+    int& drawCalls_;
+    Program program_;
+    Atlas atlas_;
+    VertexArray layout_;
+    Buffer vertexBuffer_;
+    Buffer indexBuffer_;
+    std::vector<Vertex> vertices_;
+    GLuint sheet_ = 0;
+};
+
+}  // namespace engine::gl
