@@ -1,0 +1,74 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/Settings.h"
+#include "support/RuntimeTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::ThrowsMessage;
+using FilesTest = test::RuntimeTest;
+
+TEST_F(FilesTest, NamesFromOutsideStayInsideTheirFolder) {
+    for (const char* name : {"a", "Assets/a b/c.d.png", "..a/b..", "图/1"})
+        EXPECT_TRUE(IsSafeRelativeName(name)) << name;
+    for (const char* name :
+         {"", "/etc/x", "..", "../a", "a/../../b", "a/..", "./a", "a//b", "a/", "a\\b", "C:a", "a\n"}) {
+        EXPECT_THROW((void)PathInside("folder", name), Error) << name;
+    }
+    EXPECT_FALSE(IsSafeRelativeName(std::string("..\0a", 4)));
+}
+
+TEST_F(FilesTest, ADurableWriteReplacesTheFileWholeOrNotAtAll) {
+    const auto file = folder.Path() / "new/file";
+    WriteFileDurably(file, "a long first text");
+    WriteFileDurably(file, "second");
+    EXPECT_THROW(WriteFileDurably(folder.Path() / "new", "over a folder"), Error);
+    EXPECT_EQ(ReadFile(file), "second");
+    EXPECT_EQ(ReadFile(folder.Path() / "new"), std::nullopt);
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("new/file"));
+}
+
+TEST_F(FilesTest, DigestsMatchThePublishedOnes) {
+    EXPECT_EQ(Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(FilesTest, OneCopyAtATimeHoldsADataFolder) {
+    const auto data = folder.Path() / "data";
+    std::optional<FolderLock> first(data);
+    EXPECT_THAT([&] { FolderLock second(data); }, ThrowsMessage<Error>(HasSubstr("Another copy")));
+    first.reset();
+    EXPECT_NO_THROW(FolderLock{data});
+    EXPECT_THAT([&] { FolderLock under(data / "lock/x"); }, ThrowsMessage<Error>(HasSubstr("cannot be written")));
+}
+
+TEST_F(FilesTest, SettingsOverrideDefaultsAndAFaultyFileIsNotQuoted) {
+    const auto file = folder.Path() / "settings.json";
+    Settings settings;
+    settings.Load(file);
+    EXPECT_EQ(settings.Number("id", 3), 3);
+    WriteFileDurably(file, R"({"id": 1234567, "key": "12ab"})");
+    settings.Load(file);
+    EXPECT_EQ(settings.Number("id", 3), 1234567);
+    EXPECT_EQ(settings.Text("key", "other"), "12ab");
+    EXPECT_THROW((void)settings.Number("key"), Error);
+    WriteFileDurably(file, R"({"key": "secret)");
+    EXPECT_THAT([&] { settings.Load(file); }, ThrowsMessage<Error>(Not(HasSubstr("secret"))));
+}
+
+TEST_F(FilesTest, TheVersionCodeFollowsTheVersion) {
+    auto& application = Instance<Application>();
+    for (const auto& [version, code] : {std::pair{"1.3.0", 10300}, {"2.10.7", 21007}, {"8", 80000}}) {
+        application.version = version;
+        EXPECT_EQ(application.VersionCode(), code);
+    }
+    application.version = "1.beta";
+    EXPECT_THROW((void)application.VersionCode(), Error);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/platform/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include "engine/platform/Files.h"
+#include "support/RuntimeTest.h"
+
+namespace engine {
+namespace {
+
+class KeyValueStoreTest : public test::RuntimeTest {
+protected:
+    /// As a new process would find it.
+    KeyValueStore& Reopen() {
+        store_.emplace().Open(folder.Path());
+        return *store_;
+    }
+
+    void RunSql(const char* sql) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    }
+
+    const std::filesystem::path file = folder.Path() / "store.db";
+
+private:
+    std::optional<KeyValueStore> store_;
+};
+
+TEST_F(KeyValueStoreTest, OnlyFlushedWritesOutliveTheProcess) {
+    const std::string awkward("赵'; DROP TABLE store; --\0\xFF", 29);
+    auto& store = Reopen();
+    store.SetString(awkward, awkward);
+    store.SetString("digits", "12");
+    store.SetString("empty", "");
+    store.SetInt("number", -7);
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("number", 8);
+    store.DeleteKey("digits");
+    EXPECT_EQ(store.GetInt("number"), 8);
+    EXPECT_FALSE(store.HasKey("digits"));
+
+    const auto& next = Reopen();
+    EXPECT_EQ(next.GetString(awkward), awkward);
+    EXPECT_EQ(next.GetString("digits"), "12");
+    EXPECT_EQ(next.GetInt("digits", 5), 5);
+    EXPECT_EQ(next.GetString("empty", "fallback"), "");
+    EXPECT_EQ(next.GetInt("number"), -7);
+    EXPECT_EQ(next.GetString("number", "fallback"), "fallback");
+}
+
+TEST_F(KeyValueStoreTest, AKeyWrittenBackAfterDeleteAllSurvives) {
+    auto& store = Reopen();
+    store.SetString("kept", "1");
+    store.SetString("wiped", "2");
+    ASSERT_TRUE(store.Flush());
+    store.DeleteAll();
+    store.SetString("kept", "1");
+    ASSERT_TRUE(store.Flush());
+
+    const auto& next = Reopen();
+    EXPECT_EQ(next.GetString("kept"), "1");
+    EXPECT_FALSE(next.HasKey("wiped"));
+}
+
+TEST_F(KeyValueStoreTest, AFailedFlushWritesNothingAndIsMadeUpByTheNext) {
+    auto& store = Reopen();
+    RunSql("CREATE TRIGGER full BEFORE INSERT ON store WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_FALSE(store.Flush());
+    KeyValueStore onDisk;
+    onDisk.Open(folder.Path());
+    EXPECT_FALSE(onDisk.HasKey("a"));
+
+    RunSql("DROP TRIGGER full");
+    EXPECT_TRUE(store.Flush());
+    const auto& next = Reopen();
+    EXPECT_EQ(next.GetInt("a") + next.GetInt("b"), 3);
+}
+
+TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
+    auto& store = Reopen();
+    store.SetString("long", std::string(50000, 'x'));
+    ASSERT_TRUE(store.Flush());
+    const std::string whole = *ReadFile(file);
+    RunSql("ALTER TABLE store RENAME TO other");
+    const std::vector<std::string> broken{"not a database", whole.substr(0, whole.size() / 2), *ReadFile(file)};
+
+    std::vector<std::filesystem::path> kept;
+    for (const auto& bytes : broken) {
+        WriteFileDurably(file, bytes);
+        auto& fresh = Reopen();
+        ASSERT_TRUE(fresh.MovedAside());
+        kept.push_back(*fresh.MovedAside());
+        EXPECT_FALSE(fresh.HasKey("long"));
+        fresh.SetInt("new", 1);
+        EXPECT_TRUE(fresh.Flush());
+    }
+    for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), broken[i]);
+    EXPECT_FALSE(Reopen().MovedAside());
+}
+
+TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
+    Reopen();
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    EXPECT_THROW(Reopen(), Error);
+    sqlite3_close(other);
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store.db"));
+}
+
+}  // namespace
+}  // namespace engine
