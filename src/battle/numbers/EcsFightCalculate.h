@@ -143,7 +143,9 @@ public:
     float GetMagicianFrozenRate() const { return FrozenRate(troop::kMagician); }
     float GetMagicianFrozenTime() const { return FrozenTime(troop::kMagician); }
     /// The damage of a freeze, in hit points.
-    float GetMagicianFrozenHit() const { return Magician().Second(Card::FreezeTime) + Magician().IfHeld(Card::Freeze, 5); }
+    float GetMagicianFrozenHit() const {
+        return Magician().Second(Card::FreezeTime) + Magician().IfHeld(Card::Freeze, 5);
+    }
     bool IsLearnMagicianTanShe() const { return Magician().Held(Card::TanShe); }
     int GetMagicianTanSheNum() const { return Magician().Count(Card::TanSheNum) + Magician().IfHeld(Card::TanShe, 2); }
     float GetMagicianTanSheAdd() const { return Magician().Add(Card::TanSheAdd); }

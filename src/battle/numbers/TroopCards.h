@@ -93,7 +93,9 @@ public:
     /// The strength of a special hit, as a fraction.
     [[nodiscard]] float Strength(Card card) const { return static_cast<float>(Second(card) + treeStrength) * 0.01F; }
     /// A percentage as a factor.
-    [[nodiscard]] float Factor(Card card) const { return Held(card) ? static_cast<float>(Count(card) + 100) * 0.01F : 1; }
+    [[nodiscard]] float Factor(Card card) const {
+        return Held(card) ? static_cast<float>(Count(card) + 100) * 0.01F : 1;
+    }
 
 private:
     [[nodiscard]] const Value& Of(Card card) const { return values_[static_cast<std::size_t>(card)]; }

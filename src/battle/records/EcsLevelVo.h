@@ -18,11 +18,11 @@ struct EcsLevelVo {
     const tables::LevelDicVo* levelDicVo = nullptr;
     std::vector<const tables::LevelStepDicVo*> levelStepDicVos;
     std::vector<const tables::TechnologyExpDicVo*> technologyExpDicVos;
-    const tables::GeneralDicVo* generalDicVo = nullptr;  ///< The enemy's general. No level names one.
-    float firstStepTime = 0;                             ///< Until the first wave.
-    float defendStepTime = 0;                            ///< Until the red slots begin to spawn.
-    int curStep = 1;                                     ///< The wave's number, from 1.
-    int levelExp = 0;                                    ///< Gathered toward the next card choice.
+    const tables::GeneralDicVo* generalDicVo = nullptr;              ///< The enemy's general. No level names one.
+    float firstStepTime = 0;                                         ///< Until the first wave.
+    float defendStepTime = 0;                                        ///< Until the red slots begin to spawn.
+    int curStep = 1;                                                 ///< The wave's number, from 1.
+    int levelExp = 0;                                                ///< Gathered toward the next card choice.
     const tables::TechnologyExpDicVo* technologyExpDicVo = nullptr;  ///< The next card choice; null after the last.
     const tables::LevelStepDicVo* levelStepDicVo = nullptr;          ///< The current wave; null after the last.
     EcsLevelStepVo ecsLevelStepVo;
@@ -46,7 +46,8 @@ struct EcsLevelVo {
     void Start();
     /// Begins the wave that `curStep` names.
     void UpdateNewStep();
-    /// Lets time pass and sets `spawnNum`. The wave stays current until `AdvanceStep`, so that its last burst is its own.
+    /// Lets time pass and sets `spawnNum`. The wave stays current until `AdvanceStep`, so that its last burst is its
+    /// own.
     void DoUpdate(float durTime);
     /// Draws `spawnNum` units from the wave's mix and clears that number.
     [[nodiscard]] std::vector<tables::UnitId> UnitSpawn();

@@ -30,7 +30,7 @@ struct EcsUnitVo : std::enable_shared_from_this<EcsUnitVo> {
     tables::ForceType forceType = tables::ForceType::Red;  ///< Red or Blue; a boss is Blue.
     const tables::EcsUnitDicVo* ecsUnitDicVo = nullptr;    ///< Null only for the gate.
     engine::CrowdAgentPtr orcaAgent;                       ///< Null only for the gate.
-    UnitPtr targetUnitVo;     ///< Units that fight each other form a ring; the driver cuts it when it removes one.
+    UnitPtr targetUnitVo;        ///< Units that fight each other form a ring; the driver cuts it when it removes one.
     data::GeneralPtr generalVo;  ///< The general whose slot spawned it.
     float baseAttackRange = 0;
     float attackRangeAdd = 0;
@@ -68,7 +68,9 @@ struct EcsUnitVo : std::enable_shared_from_this<EcsUnitVo> {
     [[nodiscard]] bool IsCavalry() const { return Type() == troop::kCavalry; }
     [[nodiscard]] bool IsMagician() const { return Type() == troop::kMagician; }
 
-    [[nodiscard]] int AttackNum() const { return baseAttackNum + attackNumAdd + (generalVo ? generalVo->attNumAdd : 0); }
+    [[nodiscard]] int AttackNum() const {
+        return baseAttackNum + attackNumAdd + (generalVo ? generalVo->attNumAdd : 0);
+    }
     [[nodiscard]] float AttackRange() const {
         return baseAttackRange + attackRangeAdd + (generalVo ? generalVo->attRangeAdd : 0.0F);
     }
