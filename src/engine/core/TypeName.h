@@ -1,13 +1,13 @@
 #pragma once
 
 #include <string>
-#include <typeinfo>
+#include <typeindex>
 
 namespace engine {
 
 /// The type as it is written in the source, namespaces included.
-[[nodiscard]] std::string FullTypeName(const std::type_info& type);
+[[nodiscard]] std::string FullTypeName(std::type_index type);
 /// The class's own name, without namespaces.
-[[nodiscard]] std::string ShortTypeName(const std::type_info& type);
+[[nodiscard]] std::string ShortTypeName(std::type_index type);
 
 }  // namespace engine
