@@ -77,3 +77,18 @@ function(varantis_test)
     endif()
     gtest_discover_tests(test_${layer} TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+set(VARANTIS_UI_CLASSES_DIR ${PROJECT_BINARY_DIR}/ui-classes)
+
+# varantis_ui_packages(target Package...): gives the target the classes generated from these folders of assets/ui.
+function(varantis_ui_packages target)
+    foreach(package ${ARGN})
+        set(source ${VARANTIS_UI_CLASSES_DIR}/${package}Binder.cpp)
+        set_source_files_properties(${source} PROPERTIES GENERATED ON)
+        target_sources(${target} PRIVATE ${source})
+        set_property(GLOBAL APPEND PROPERTY VARANTIS_UI_BINDERS ${source})
+    endforeach()
+    target_include_directories(${target} PUBLIC ${VARANTIS_UI_CLASSES_DIR})
+    target_link_libraries(${target} PUBLIC varantis_engine_ui)
+    add_dependencies(${target} varantis_ui_classes)
+endfunction()

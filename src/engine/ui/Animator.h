@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine::ui {
+
+class Object;
+class Transition;
+class Tween;
+
+/// Runs the tweens and the playing transitions; the stage advances it once a frame.
+class Animator {
+public:
+    Animator();
+    ~Animator();
+
+    Tween& Start(std::unique_ptr<Tween> tween);
+    void Start(Transition& transition);
+    [[nodiscard]] std::vector<Tween*> TweensOf(const Object& target) const;
+
+    /// What a handler starts meanwhile waits for the next call.
+    void Advance(float realSeconds, float gameSeconds);
+
+private:
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    std::vector<Handle<Transition>> transitions_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Controller.h"
+#include "engine/ui/Object.h"
+#include "engine/ui/Transition.h"
+
+namespace engine::ui {
+
+/// How a component lines its children up.
+enum class Layout : std::uint8_t { Free, Column, Row, Grid };
+
+/// An object with children, the later ones on top. Taps go through where it has none.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    /// Takes the child from its present parent first, even when that is this component.
+    void AddChild(Object* child);
+    /// An index beyond the end appends.
+    void AddChildAt(Object* child, int index);
+    /// Does nothing for an object that is not a child.
+    void RemoveChild(Object* child);
+    void RemoveChildren();
+
+    [[nodiscard]] const std::vector<Object*>& Children() const { return children_; }
+    [[nodiscard]] int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// Throws `Error` for an index out of range.
+    [[nodiscard]] Object* ChildAt(int index) const;
+    /// -1 for an object that is not a child.
+    [[nodiscard]] int IndexOf(const Object* child) const;
+    /// The children in order, together with those that only a group or a frame of another item stands between.
+    [[nodiscard]] std::vector<Object*> Members() const;
+
+    /// The child of that name, however deep the component's own XML nests it; or null. "list_Cost/0/txt_Num" goes on
+    /// into children, by name or index.
+    [[nodiscard]] Object* FindChild(std::string_view path) const;
+    /// Throws `Error` when the child is missing or not a `T`.
+    template <class T>
+    [[nodiscard]] T& Child(std::string_view path) const {
+        return RequireChild(path).template Cast<T>();
+    }
+
+    /// Null when there is none.
+    [[nodiscard]] Controller* GetController(std::string_view name) const;
+    [[nodiscard]] Transition* GetTransition(std::string_view name) const;
+
+    /// Hides, and keeps taps from, whatever of the children lies outside the component.
+    void SetClipped(bool clipped) { clipped_ = clipped; }
+    /// An opaque component takes taps in its whole box, as does one with click handlers.
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
+
+    void Dispose() override;
+
+protected:
+    /// Runs once, when the children exist and the generated fields are set.
+    virtual void OnConstructed() {}
+
+    Controller& AddController(std::string name, std::vector<std::string> pageNames);
+
+    bool SetAttribute(std::string_view name, const Value& value) override;
+    [[nodiscard]] float NaturalLength(Axis axis, Vector2 room) const override;
+    void OnResized() override;
+    void Draw(DrawList& list, const DrawState& state) const override;
+    void Animate(float seconds) override;
+    [[nodiscard]] Object* HitTest(Vector2 point) override;
+
+    void SetLayout(Layout layout);
+    [[nodiscard]] Layout GetLayout() const { return layout_; }
+    /// Lines the children up, if the component has a layout.
+    void Arrange();
+    virtual void OnArranged() {}
+    /// While held, changes to the children do not line them up again.
+    void HoldLayout(bool held);
+    /// The box that children are placed in: the size less the padding.
+    [[nodiscard]] Vector2 InnerSize() const { return Size() - 2.0F * padding_; }
+    /// What the lined-up children cover.
+    [[nodiscard]] Vector2 ContentSize() const { return contentSize_; }
+    [[nodiscard]] Vector2 ScrollOffset() const { return scroll_; }
+    void SetScrollOffset(Vector2 offset) { scroll_ = offset; }
+
+private:
+    friend class Builder;
+    friend class Object;
+
+    using Line = std::vector<Object*>;
+
+    /// Generated classes set their fields here.
+    virtual void BindFields() {}
+    [[nodiscard]] virtual bool IsGroup() const { return false; }
+
+    [[nodiscard]] Object& RequireChild(std::string_view path) const;
+    [[nodiscard]] Object* FindNamed(std::string_view name, bool lent) const;
+    void CollectMembers(bool lent, std::vector<Object*>& members) const;
+    [[nodiscard]] Vector2 ContentOffset() const { return padding_ - scroll_; }
+    [[nodiscard]] std::vector<Line> BreakLines() const;
+    [[nodiscard]] Vector2 Measure(const Line& line) const;
+    void PlaceLines(const std::vector<Line>& lines);
+
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
+    std::vector<std::unique_ptr<Transition>> transitions_;
+    Layout layout_ = Layout::Free;
+    std::array<Align, 2> alignment_{Align::Start, Align::Start};
+    Vector2 gap_{0, 0};
+    Vector2 padding_{0, 0};
+    Vector2 scroll_{0, 0};
+    Vector2 contentSize_{0, 0};
+    int columns_ = 0;              ///< Of a grid; 0 for as many as fit.
+    std::int64_t shownFrame_ = -1;  ///< The last frame in which it was shown.
+    bool layoutHeld_ = false;
+    bool clipped_ = false;
+    bool opaque_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Item.h"
+#include "engine/ui/Package.h"
+
+namespace engine::ui {
+
+/// The state behind `Package`: every loaded item by URL, and the classes registered for them.
+class Library {
+public:
+    void Load(const std::string& package, const Package::FileReader& reader);
+    void Unload(std::string_view package);
+    [[nodiscard]] bool IsLoaded(std::string_view package) const { return packages_.contains(package); }
+    [[nodiscard]] std::vector<const Item*> ItemsOf(std::string_view package) const;
+
+    /// Null for an unknown URL.
+    [[nodiscard]] const Item* Find(std::string_view url) const;
+    /// Throws `Error` for an unknown URL.
+    [[nodiscard]] const Item& Get(std::string_view url) const;
+
+    void RegisterClass(const std::string& url, Package::Factory factory) { classes_[url] = factory; }
+    /// Null when the item has no class of its own.
+    [[nodiscard]] Package::Factory ClassOf(const Item& item) const;
+
+private:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    Item& AddItem(const std::string& package, std::string_view name, std::string url);
+    void AddPictures(const std::string& package, const Package::FileReader& reader);
+    void AddElement(const std::string& package, std::string_view packageId, const Element& element);
+    void AddFrames(Item& clip) const;
+    void LoadReferenced(const Element& element, const Package::FileReader& reader);
+
+    std::deque<Item> store_;
+    ByName<std::vector<const Item*>> packages_;
+    ByName<const Item*> urls_;
+    ByName<Package::Factory> classes_;
+};
+
+}  // namespace engine::ui

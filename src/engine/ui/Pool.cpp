@@ -1,0 +1,44 @@
+#include "engine/ui/Pool.h"
+
+#include <algorithm>
+
+#include "engine/core/Instance.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Library.h"
+
+namespace engine::ui {
+
+Object* Pool::Get(std::string_view url) {
+    const Item& item = Instance<Library>().Get(url);
+    std::vector<Handle<Object>>& objects = waiting_[item.url];
+    while (!objects.empty()) {
+        Object* object = objects.back().Get();
+        objects.pop_back();
+        if (object == nullptr) continue;
+        object->RemoveFromParent();
+        return object;
+    }
+    return &Builder::Create(item);
+}
+
+void Pool::Return(Object* object) {
+    if (object == nullptr) return;
+    std::vector<Handle<Object>>& objects = waiting_[std::string(object->ItemUrl())];
+    if (std::ranges::find(objects, object, &Handle<Object>::Get) == objects.end()) objects.emplace_back(object);
+}
+
+int Pool::Count() const {
+    std::size_t count = 0;
+    for (const auto& [url, objects] : waiting_) count += objects.size();
+    return static_cast<int>(count);
+}
+
+void Pool::Clear() {
+    for (const auto& [url, objects] : std::exchange(waiting_, {})) {
+        for (const Handle<Object>& object : objects) {
+            if (object) object->Dispose();
+        }
+    }
+}
+
+}  // namespace engine::ui

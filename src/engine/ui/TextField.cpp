@@ -1,0 +1,83 @@
+#include "engine/ui/TextField.h"
+
+#include "engine/core/Instance.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/Value.h"
+
+namespace engine::ui {
+
+TextField::TextField() = default;
+TextField::~TextField() = default;
+
+void TextField::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    Invalidate();
+}
+
+void TextField::SetFormat(TextFormat format) {
+    format_ = std::move(format);
+    Invalidate();
+}
+
+void TextField::SetColor(Color color) {
+    format_.color = color;
+    layout_.reset();
+}
+
+float TextField::DrawnFontSize() const {
+    return GetLayout().fontSize;
+}
+
+void TextField::Invalidate() {
+    layout_.reset();
+    if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) Place();
+}
+
+bool TextField::SetAttribute(std::string_view name, const Value& value) {
+    if (name == "text") SetText(value.Text());
+    else if (name == "fontSize") format_.size = value.Float();
+    else if (name == "color") format_.color = value.ToColor();
+    else if (name == "outline") format_.outline = value.Float();
+    else if (name == "outlineColor") format_.outlineColor = value.ToColor();
+    else if (name == "leading") format_.lineSpacing = value.Float();
+    else if (name == "spacing") format_.letterSpacing = value.Float();
+    else if (name == "align") format_.align = ParseAlign(kHorizontal, value);
+    else if (name == "valign") format_.verticalAlign = ParseAlign(kVertical, value);
+    else if (name == "wrap") format_.wrap = value.Bool();
+    else return Object::SetAttribute(name, value);
+    Invalidate();
+    return true;
+}
+
+float TextField::NaturalLength(Axis axis, Vector2 room) const {
+    if (axis == kHorizontal && format_.wrap) return room.x;
+    if (text_.empty()) return axis == kHorizontal ? 0 : format_.size;
+    const float width = format_.wrap ? room.x : TextLayout::kUnbounded;
+    return std::ceil(TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent[axis]);
+}
+
+void TextField::OnResized() {
+    layout_.reset();
+}
+
+const TextLayout& TextField::GetLayout() const {
+    if (!layout_) layout_ = std::make_unique<TextLayout>(TextLayout::Of(text_, format_, Size()));
+    return *layout_;
+}
+
+void TextField::Draw(DrawList& list, const DrawState& state) const {
+    if (!text_.empty()) DrawLayout(list, state, GetLayout());
+}
+
+void TextField::DrawLayout(DrawList& list, const DrawState& state, const TextLayout& layout) const {
+    list.AddText(state.transform, Instance<Theme>().GetFont(format_.font), layout.glyphs,
+                 {layout.fontSize, format_.outline, format_.outlineColor, state.alpha, state.grayed});
+}
+
+Object* TextField::HitTest(Vector2 point) {
+    return onClick.IsEmpty() && !IsDraggable() ? nullptr : Object::HitTest(point);
+}
+
+}  // namespace engine::ui

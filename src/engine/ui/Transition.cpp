@@ -1,0 +1,158 @@
+#include "engine/ui/Transition.h"
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/core/Instance.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Value.h"
+
+namespace engine::ui {
+namespace {
+
+/// The value at `progress` along evenly spaced keys; an overshooting ease continues the outer segments.
+float Sample(const std::vector<float>& keys, float progress) {
+    if (keys.size() == 1) return keys.front();
+    const float along = progress * static_cast<float>(keys.size() - 1);
+    const auto index = static_cast<std::size_t>(std::clamp(along, 0.0F, static_cast<float>(keys.size() - 2)));
+    return glm::mix(keys[index], keys[index + 1], along - static_cast<float>(index));
+}
+
+}  // namespace
+
+Transition::Transition(Component& owner, const Element& element) : owner_(&owner) {
+    for (const auto& [name, text] : element.attributes) {
+        if (name == "name") name_ = text;
+        else if (name == "auto") automatic_ = Value(text).Bool();
+        else if (name == "loop") loops_ = Value(text).Bool();
+        else if (name == "time") shortest_ = Value(text).Float();
+        else throw Error("has no attribute \"{}\"", name);
+    }
+    for (const Element& step : element.children) Blame(step, [&] { ReadStep(step); });
+    std::ranges::stable_sort(tracks_, {}, &Track::start);
+    MarkLeadingTracks();
+}
+
+void Transition::ReadStep(const Element& step) {
+    const bool sets = Value(step.tag).OneOf<bool>({"tween", "set"});
+    Track timing;
+    std::vector<const Attribute*> changes;
+    for (const Attribute& attribute : step.attributes) {
+        const Value value(attribute.value);
+        if (attribute.name == "target") timing.target = attribute.value;
+        else if (attribute.name == "at") timing.start = value.Float();
+        else if (attribute.name == "time") timing.duration = value.Float();
+        else if (attribute.name == "stagger") timing.stagger = value.Float();
+        else if (attribute.name == "ease") timing.ease = ParseEase(value);
+        else changes.push_back(&attribute);
+    }
+    static_cast<void>(Targets(timing.target));  // A wrong name is reported now, with its line.
+
+    for (const Attribute* change : changes) {
+        Track& track = tracks_.emplace_back(timing);
+        if (sets) {
+            track.attribute = change->name;
+            track.value = change->value;
+            continue;
+        }
+        track.channel = Value(change->name).OneOf<Channel>({"alpha", "scale", "scaleX", "scaleY", "rotation", "amount", "dx", "dy"});
+        for (const Value& key : Value(change->value).Split(' ')) track.keys.push_back(key.Float());
+    }
+}
+
+void Transition::MarkLeadingTracks() {
+    for (auto track = tracks_.begin(); track != tracks_.end(); ++track) {
+        track->leads = track->keys.size() > 1 && std::none_of(tracks_.begin(), track, [&](const Track& earlier) {
+            return earlier.target == track->target && earlier.channel == track->channel;
+        });
+    }
+}
+
+std::vector<Object*> Transition::Targets(const std::string& target) const {
+    if (const auto found = retargeted_.find(target); found != retargeted_.end() && found->second) {
+        return {found->second.Get()};
+    }
+    if (target.empty()) return {owner_};
+    if (target == "*") return owner_->Children();
+    if (target.ends_with("/*")) return owner_->Child<Component>(target.substr(0, target.size() - 2)).Children();
+    return {&owner_->Child<Object>(target)};
+}
+
+void Transition::Play(Callback<> onComplete, float delay) {
+    onComplete_ = std::move(onComplete);
+    playing_ = true;
+    time_ = -delay;
+    Rewind();
+    Seek(time_);
+    Instance<Animator>().Start(*this);
+}
+
+void Transition::Stop(bool toEnd) {
+    if (!std::exchange(playing_, false)) return;
+    onComplete_ = {};
+    if (toEnd) Seek(duration_);
+}
+
+void Transition::SetTarget(const std::string& target, Object& object) {
+    retargeted_[target] = &object;
+}
+
+void Transition::Rewind() {
+    runs_.clear();
+    duration_ = shortest_;
+    for (const Track& track : tracks_) {
+        float start = track.start;
+        for (Object* object : Targets(track.target)) {
+            runs_.push_back({&track, object, start});
+            duration_ = std::max(duration_, start + track.duration);
+            if (track.leads) Apply(track, *object, 0);
+            start += track.stagger;
+        }
+    }
+}
+
+void Transition::Advance(float realSeconds, float gameSeconds) {
+    if (!playing_) return;
+    time_ += followsTimeScale_ ? gameSeconds : realSeconds;
+    Seek(time_);
+    if (time_ < duration_) return;
+    if (!loops_) {
+        playing_ = false;
+        std::exchange(onComplete_, {})();
+    } else if (automatic_ && !owner_->IsShown()) {
+        playing_ = false;
+    } else {
+        time_ = duration_ > 0 ? std::fmod(time_, duration_) : 0;
+        Rewind();
+        Seek(time_);
+    }
+}
+
+void Transition::Seek(float time) {
+    for (Run& run : runs_) {
+        if (run.done || time < run.start || !run.object) continue;
+        run.done = time >= run.start + run.track->duration;
+        Apply(*run.track, *run.object, run.done ? 1 : Eased(run.track->ease, (time - run.start) / run.track->duration));
+    }
+}
+
+void Transition::Apply(const Track& track, Object& object, float progress) {
+    const float value = track.keys.empty() ? 0 : Sample(track.keys, progress);
+    switch (track.channel) {
+        case Channel::Alpha: object.SetAlpha(value); break;
+        case Channel::Scale: object.SetScale(value); break;
+        case Channel::ScaleX: object.SetScale({value, object.Scale().y}); break;
+        case Channel::ScaleY: object.SetScale({object.Scale().x, value}); break;
+        case Channel::Rotation: object.SetRotation(value); break;
+        case Channel::Amount: object.Cast<Image>().SetFillAmount(value); break;
+        case Channel::ShiftX: object.SetShift({value, object.Shift().y}); break;
+        case Channel::ShiftY: object.SetShift({object.Shift().x, value}); break;
+        case Channel::Attribute: object.Set(track.attribute, track.value); break;
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Ease.h"
+
+namespace engine::ui {
+
+class Component;
+class Object;
+struct Element;
+
+/// A named animation of a component and its children. It runs on real time unless told otherwise.
+class Transition : public Trackable {
+public:
+    Transition(Component& owner, const Element& element);
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] Component& Owner() const { return *owner_; }
+    [[nodiscard]] bool IsPlaying() const { return playing_; }
+    /// Plays by itself whenever its component comes into view.
+    [[nodiscard]] bool IsAutomatic() const { return automatic_; }
+
+    /// Plays from the start. A run in progress is dropped with its handler. `onComplete` is called by the frame loop,
+    /// never inside this call.
+    void Play(Callback<> onComplete = {}, float delay = 0);
+    /// Stops without calling the handler; with `toEnd`, leaves everything as the end would.
+    void Stop(bool toEnd = true);
+    /// From the next `Play`, what names `target` moves `object` instead of the child of that name.
+    void SetTarget(const std::string& target, Object& object);
+    void SetFollowsTimeScale(bool follows) { followsTimeScale_ = follows; }
+
+private:
+    friend class Animator;
+    friend class Component;
+
+    enum class Channel : std::uint8_t { Alpha, Scale, ScaleX, ScaleY, Rotation, Amount, ShiftX, ShiftY, Attribute };
+
+    /// What happens to one property of one target.
+    struct Track {
+        std::string target;
+        Channel channel = Channel::Attribute;
+        float start = 0;
+        float duration = 0;
+        float stagger = 0;
+        Ease ease = Ease::QuadOut;
+        std::vector<float> keys;
+        std::string attribute;
+        std::string value;
+        bool leads = false;  ///< The first on its channel: its first key holds before it starts.
+    };
+
+    /// A track on one object, during one play.
+    struct Run {
+        const Track* track = nullptr;
+        Handle<Object> object;
+        float start = 0;
+        bool done = false;
+    };
+
+    void ReadStep(const Element& step);
+    void MarkLeadingTracks();
+    [[nodiscard]] std::vector<Object*> Targets(const std::string& target) const;
+    void Rewind();
+    void Advance(float realSeconds, float gameSeconds);
+    void Seek(float time);
+    static void Apply(const Track& track, Object& object, float progress);
+
+    Component* owner_;
+    std::string name_;
+    std::vector<Track> tracks_;
+    std::vector<Run> runs_;
+    std::map<std::string, Handle<Object>> retargeted_;
+    Callback<> onComplete_;
+    float shortest_ = 0;
+    float duration_ = 0;
+    float time_ = 0;
+    bool automatic_ = false;
+    bool loops_ = false;
+    bool followsTimeScale_ = false;
+    bool playing_ = false;
+    bool scheduled_ = false;
+};
+
+}  // namespace engine::ui

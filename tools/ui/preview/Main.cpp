@@ -1,0 +1,102 @@
+// Draws one item of a baked UI package, with no game behind it.
+
+#include <fmt/format.h>
+
+#include <span>
+
+#include "engine/assets/AssetPackage.h"
+#include "engine/core/Instance.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Graph.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Package.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/Value.h"
+
+namespace {
+
+using engine::Error;
+using engine::Instance;
+namespace ui = engine::ui;
+
+constexpr const char* kUsage =
+    "Usage: varantis-ui-preview PACKAGE.ITEM FILE.png [--size WxH] [--back COLOUR] [--set [PATH.]ATTRIBUTE=VALUE]...\n"
+    "                           [--play TRANSITION] [--at SECONDS]";
+constexpr float kFrame = 1.0F / 60;
+
+class Preview {
+public:
+    explicit Preview(std::string_view item) {
+        Instance<engine::AssetPackage>().Mount(engine::Application::DefaultPackageFolder());
+        const std::string package(ui::Split(item, '.').front());
+        ui::Package::Add(package);
+        back_->MakeFullScreen();
+        back_->Set("color", "#6f8f4f");
+        subject_ = ui::Package::CreateObjectFromUrl(ui::ResolveReference(item, package));
+        subject_->Center();
+        Instance<ui::Stage>().AddChild(back_);
+        Instance<ui::Stage>().AddChild(subject_);
+    }
+
+    void Apply(std::string_view option, std::string_view value) {
+        if (option == "--size") {
+            const std::vector<ui::Value> lengths = ui::Value(value).Split('x');
+            Instance<engine::Screen>().Resize(lengths.front().Int(), lengths.back().Int());
+        } else if (option == "--back") {
+            back_->Set("color", value);
+        } else if (option == "--set") {
+            Set(value);
+        } else if (option == "--play") {
+            ui::Transition* transition = subject_->Cast<ui::Component>().GetTransition(value);
+            if (transition == nullptr) throw Error("There is no transition {}.", value);
+            transition->Play();
+        } else if (option == "--at") {
+            seconds_ = ui::Value(value).Float();
+        } else {
+            throw Error(kUsage);
+        }
+    }
+
+    void Save(const char* file) {
+        for (long frame = std::lround(seconds_ / kFrame); frame >= 0; --frame) runtime_.Step(kFrame);
+        const auto& screen = Instance<engine::Screen>();
+        const auto window = engine::Window::OpenOffscreen(screen.Width(), screen.Height());
+        engine::DrawList list;
+        Instance<ui::Stage>().Render(list);
+        engine::Renderer renderer;
+        renderer.DrawOverlayOnly(screen.Width(), screen.Height(), list);
+        renderer.ReadPixels().Save(file);
+    }
+
+private:
+    void Set(std::string_view assignment) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string_view::npos) throw Error(kUsage);
+        const std::string_view name = assignment.substr(0, equals);
+        const std::string_view value = assignment.substr(equals + 1);
+        subject_->Set(name, ui::IsReferenceAttribute(name) ? ui::ResolveReference(value, {}) : std::string(value));
+    }
+
+    engine::Runtime runtime_;
+    ui::Graph* back_ = ui::Make<ui::Graph>();
+    ui::Object* subject_ = nullptr;
+    float seconds_ = 1;  ///< By then every entrance is over.
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    if (arguments.size() < 3 || arguments.size() % 2 == 0) throw Error(kUsage);
+    Preview preview(arguments[1]);
+    for (std::size_t i = 3; i < arguments.size(); i += 2) preview.Apply(arguments[i], arguments[i + 1]);
+    preview.Save(arguments[2]);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
