@@ -3,6 +3,7 @@
 #include "bake/Oven.h"
 #include "bake/data/Data.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/ui/Layouts.h"
 
 int main(int argc, char** argv) try {
     if (argc != 4) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     const std::vector<bake::Baker> bakers{
         {"data", bake::PlanData},
         {"pictures", bake::PlanPictures},
+        {"ui", bake::PlanLayouts},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

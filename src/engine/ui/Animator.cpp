@@ -32,7 +32,8 @@ void Animator::Advance(float realSeconds, float gameSeconds) {
     const std::size_t transitionCount = transitions_.size();
     for (std::size_t i = 0; i < tweenCount; ++i) Guarded([&] { tweens_[i]->Advance(realSeconds, gameSeconds); });
     for (std::size_t i = 0; i < transitionCount; ++i) {
-        if (Transition* transition = transitions_[i].Get()) Guarded([&] { transition->Advance(realSeconds, gameSeconds); });
+        if (Transition* transition = transitions_[i].Get())
+            Guarded([&] { transition->Advance(realSeconds, gameSeconds); });
     }
 
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->IsOver(); });

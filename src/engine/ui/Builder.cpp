@@ -112,7 +112,8 @@ Object& Builder::Create(const Item& item, int depth) {
 void Builder::BuildItem(const Element& element, int depth) {
     Blame(element, [&] {
         if (depth > kDeepestNesting) throw Error("contains itself");
-        if (const std::string* base = element.Find("extends")) BuildItem(Instance<Library>().Get(*base).element, depth + 1);
+        if (const std::string* base = element.Find("extends"))
+            BuildItem(Instance<Library>().Get(*base).element, depth + 1);
         AddControllers(element);
         AddChildren(element, *root_, false);
         ApplyAll(element, *root_, true);
@@ -125,7 +126,8 @@ void Builder::AddControllers(const Element& parent) {
         AddControllers(element);
         if (element.tag != "controller") continue;
         Blame(element, [&] {
-            Controller& controller = root_->AddController(std::string(element.Get("name")), PageNames(element.Get("pages")));
+            Controller& controller =
+                root_->AddController(std::string(element.Get("name")), PageNames(element.Get("pages")));
             if (const std::string* page = element.Find("page")) controller.SetPage(controller.PageOf(*page));
         });
     }
@@ -144,13 +146,15 @@ void Builder::AddTransitions(const Element& parent) {
 void Builder::AddChildren(const Element& element, Component& parent, bool lent) {
     scope_.push_back(&parent);
     for (const Element& child : element.children) {
-        if (child.tag != "controller" && child.tag != "transition") Blame(child, [&] { AddChild(child, parent, lent); });
+        if (child.tag != "controller" && child.tag != "transition")
+            Blame(child, [&] { AddChild(child, parent, lent); });
     }
     scope_.pop_back();
 }
 
 void Builder::AddChild(const Element& element, Component& parent, bool lent) {
-    Object& child = element.IsInstance() ? Create(Instance<Library>().Get(element.tag), depth_ + 1) : *MakeBuiltIn(element.tag);
+    Object& child =
+        element.IsInstance() ? Create(Instance<Library>().Get(element.tag), depth_ + 1) : *MakeBuiltIn(element.tag);
     parent.AddChild(&child);
     child.lent_ = lent;
     if (!element.children.empty()) {
@@ -172,7 +176,8 @@ void Builder::ForgetDefaultPosition(const Element& element, Object& object) {
 void Builder::ApplyAll(const Element& element, Object& object, bool isDefinition) {
     for (const Pass pass : {Pass::Style, Pass::Plain, Pass::Content, Pass::Pages}) {
         for (const Attribute& attribute : element.attributes) {
-            if (PassOf(attribute.name) == pass && !(isDefinition && NamesItem(attribute.name))) Apply(attribute, object);
+            if (PassOf(attribute.name) == pass && !(isDefinition && NamesItem(attribute.name)))
+                Apply(attribute, object);
         }
     }
 }
@@ -189,7 +194,8 @@ void Builder::Apply(const Attribute& attribute, Object& object) {
     } else {
         const std::size_t dot = name.find('.');
         const std::string_view rest = name.substr(dot + 1);
-        Controller* controller = dot == std::string_view::npos || rest == "page" ? nullptr : FindController(name.substr(0, dot), object);
+        Controller* controller =
+            dot == std::string_view::npos || rest == "page" ? nullptr : FindController(name.substr(0, dot), object);
         if (controller != nullptr) {
             DriveAttribute(*controller, rest, value, object);
         } else {
@@ -215,7 +221,8 @@ void Builder::ShowOnPages(std::string_view condition, Object& object) {
 void Builder::DriveAttribute(Controller& controller, std::string_view name, std::string_view pages, Object& object) {
     // The views point into the item's XML, which outlives its objects.
     const std::vector<std::string_view> values = Split(pages, '|');
-    if (std::ssize(values) > controller.PageCount()) throw Error("has more values than {} has pages", controller.Name());
+    if (std::ssize(values) > controller.PageCount())
+        throw Error("has more values than {} has pages", controller.Name());
     for (const std::string_view value : values) object.Set(name, value);  // A wrong one is reported now, with its line.
     controller.Drive(object, [&object, name, values](int page) {
         object.Set(name, values[std::min(static_cast<std::size_t>(page), values.size() - 1)]);

@@ -27,16 +27,22 @@ void Button::UnselectSiblings() {
     if (Parent() == nullptr) return;
     for (Object* sibling : std::vector(Parent()->Children())) {
         auto* button = sibling->As<Button>();
-        if (button != nullptr && button != this && button->mode_ == Mode::Radio && !button->linked_) button->SetSelected(false);
+        if (button != nullptr && button != this && button->mode_ == Mode::Radio && !button->linked_)
+            button->SetSelected(false);
     }
 }
 
 bool Button::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "mode") mode_ = value.OneOf<Mode>({"plain", "toggle", "radio"});
-    else if (name == "selected") SetSelected(value.Bool());
-    else if (name == "sound") sounds_ = value.Bool();
-    else if (name == "press") shrinksWhenPressed_ = value.Bool();
-    else return Label::SetAttribute(name, value);
+    if (name == "mode")
+        mode_ = value.OneOf<Mode>({"plain", "toggle", "radio"});
+    else if (name == "selected")
+        SetSelected(value.Bool());
+    else if (name == "sound")
+        sounds_ = value.Bool();
+    else if (name == "press")
+        shrinksWhenPressed_ = value.Bool();
+    else
+        return Label::SetAttribute(name, value);
     return true;
 }
 

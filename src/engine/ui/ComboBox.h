@@ -4,7 +4,8 @@
 
 namespace engine::ui {
 
-/// A button that shows one of several texts and drops down a list of them. `onChanged` is raised by the player's choice.
+/// A button that shows one of several texts and drops down a list of them. `onChanged` is raised by the player's
+/// choice.
 class ComboBox : public Button {
 public:
     [[nodiscard]] const std::vector<std::string>& Items() const { return items_; }

@@ -140,15 +140,24 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
         }
         return true;
     }
-    if (name == "clip") clipped_ = value.Bool();
-    else if (name == "opaque") opaque_ = value.Bool();
-    else if (name == "layout") layout_ = value.OneOf<Layout>({"free", "column", "row", "grid"});
-    else if (name == "gap") gap_ = value.Pair();
-    else if (name == "pad") padding_ = value.Pair();
-    else if (name == "columns") columns_ = value.Int();
-    else if (name == "align") alignment_[kHorizontal] = ParseAlign(kHorizontal, value);
-    else if (name == "valign") alignment_[kVertical] = ParseAlign(kVertical, value);
-    else return Object::SetAttribute(name, value);
+    if (name == "clip")
+        clipped_ = value.Bool();
+    else if (name == "opaque")
+        opaque_ = value.Bool();
+    else if (name == "layout")
+        layout_ = value.OneOf<Layout>({"free", "column", "row", "grid"});
+    else if (name == "gap")
+        gap_ = value.Pair();
+    else if (name == "pad")
+        padding_ = value.Pair();
+    else if (name == "columns")
+        columns_ = value.Int();
+    else if (name == "align")
+        alignment_[kHorizontal] = ParseAlign(kHorizontal, value);
+    else if (name == "valign")
+        alignment_[kVertical] = ParseAlign(kVertical, value);
+    else
+        return Object::SetAttribute(name, value);
     OnResized();
     return true;
 }

@@ -111,7 +111,7 @@ private:
     Vector2 padding_{0, 0};
     Vector2 scroll_{0, 0};
     Vector2 contentSize_{0, 0};
-    int columns_ = 0;              ///< Of a grid; 0 for as many as fit.
+    int columns_ = 0;               ///< Of a grid; 0 for as many as fit.
     std::int64_t shownFrame_ = -1;  ///< The last frame in which it was shown.
     bool layoutHeld_ = false;
     bool clipped_ = false;

@@ -5,7 +5,8 @@
 namespace engine::ui {
 
 float Component::NaturalLength(Axis axis, Vector2 room) const {
-    const bool fitsContent = layout_ != Layout::Free && !(layout_ == Layout::Grid && axis == kHorizontal && columns_ == 0);
+    const bool fitsContent =
+        layout_ != Layout::Free && !(layout_ == Layout::Grid && axis == kHorizontal && columns_ == 0);
     return fitsContent ? contentSize_[axis] + 2 * padding_[axis] : room[axis];
 }
 

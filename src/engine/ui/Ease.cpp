@@ -1,5 +1,6 @@
 #include "engine/ui/Ease.h"
 
+#define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/easing.hpp>
 
 #include "engine/ui/Value.h"

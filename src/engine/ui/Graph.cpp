@@ -22,18 +22,25 @@ void Graph::Dispose() {
 }
 
 bool Graph::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "color") color_ = value.ToColor();
-    else if (name == "lineColor") lineColor_ = value.ToColor();
-    else if (name == "line") lineWidth_ = value.Float();
-    else if (name == "radius") radius_ = value.Float();
-    else if (name == "shape") ellipse_ = value.OneOf<bool>({"rect", "ellipse"});
-    else return Object::SetAttribute(name, value);
+    if (name == "color")
+        color_ = value.ToColor();
+    else if (name == "lineColor")
+        lineColor_ = value.ToColor();
+    else if (name == "line")
+        lineWidth_ = value.Float();
+    else if (name == "radius")
+        radius_ = value.Float();
+    else if (name == "shape")
+        ellipse_ = value.OneOf<bool>({"rect", "ellipse"});
+    else
+        return Object::SetAttribute(name, value);
     return true;
 }
 
 std::vector<Vector2> Graph::Outline(float inset) const {
     const Vector2 half = Size() / 2.0F - inset;
-    const Vector2 radius = ellipse_ ? half : Vector2(std::clamp(radius_ - inset, 0.0F, std::max(std::min(half.x, half.y), 0.0F)));
+    const Vector2 radius =
+        ellipse_ ? half : Vector2(std::clamp(radius_ - inset, 0.0F, std::max(std::min(half.x, half.y), 0.0F)));
     const int steps = ellipse_ || radius_ > 0 ? 12 : 0;
     std::vector<Vector2> points;
     float angle = 0;

@@ -25,14 +25,22 @@ void Image::SetFillAmount(float amount) {
 }
 
 bool Image::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "src") SetIcon(value.Raw());
-    else if (name == "color") color_ = value.ToColor();
-    else if (name == "additive") additive_ = value.Bool();
-    else if (name == "amount") SetFillAmount(value.Float());
-    else if (name == "fit") fit_ = value.OneOf<Fit>({"stretch", "contain", "cover"});
-    else if (name == "fill") fill_ = value.OneOf<Fill>({"none", "width", "right", "left", "up", "down", "clockwise", "anticlockwise"});
-    else if (name == "flip") flip_ = std::array<Vector2, 3>{{{1, 1}, {-1, 1}, {1, -1}}}.at(value.OneOf<std::size_t>({"none", "x", "y"}));
-    else return Object::SetAttribute(name, value);
+    if (name == "src")
+        SetIcon(value.Raw());
+    else if (name == "color")
+        color_ = value.ToColor();
+    else if (name == "additive")
+        additive_ = value.Bool();
+    else if (name == "amount")
+        SetFillAmount(value.Float());
+    else if (name == "fit")
+        fit_ = value.OneOf<Fit>({"stretch", "contain", "cover"});
+    else if (name == "fill")
+        fill_ = value.OneOf<Fill>({"none", "width", "right", "left", "up", "down", "clockwise", "anticlockwise"});
+    else if (name == "flip")
+        flip_ = std::array<Vector2, 3>{{{1, 1}, {-1, 1}, {1, -1}}}.at(value.OneOf<std::size_t>({"none", "x", "y"}));
+    else
+        return Object::SetAttribute(name, value);
     return true;
 }
 
@@ -50,8 +58,8 @@ void Image::Draw(DrawList& list, const DrawState& state) const {
     if (picture == nullptr || (partial && amount_ == 0)) return;
 
     const Paint paint{color_ * Color{1, 1, 1, state.alpha}, state.grayed, additive_};
-    const Transform2D transform = state.transform * Transform2D::Translation((1.0F - flip_) / 2.0F * Size()) *
-                                  Transform2D::Scaling(flip_);
+    const Transform2D transform =
+        state.transform * Transform2D::Translation((1.0F - flip_) / 2.0F * Size()) * Transform2D::Scaling(flip_);
     if (!partial || fill_ == Fill::Width) {
         DrawBox(list, transform, *picture, paint);
     } else if (fill_ == Fill::Clockwise || fill_ == Fill::Anticlockwise) {
@@ -66,7 +74,8 @@ void Image::Draw(DrawList& list, const DrawState& state) const {
 Box2D Image::FittedBox(const Item& picture) const {
     if (fit_ == Fit::Stretch || picture.slice) return {{0, 0}, Size()};
     const Vector2 ratio = Size() / picture.size;
-    const Vector2 size = picture.size * (fit_ == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+    const Vector2 size =
+        picture.size * (fit_ == Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
     return {(Size() - size) / 2.0F, (Size() + size) / 2.0F};
 }
 

@@ -23,9 +23,12 @@ void Label::SetIcon(std::string_view url) {
 }
 
 bool Label::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "title") Child<Object>(name).SetText(value.Text());
-    else if (name == "icon") Child<Object>(name).SetIcon(value.Raw());
-    else return Component::SetAttribute(name, value);
+    if (name == "title")
+        Child<Object>(name).SetText(value.Text());
+    else if (name == "icon")
+        Child<Object>(name).SetIcon(value.Raw());
+    else
+        return Component::SetAttribute(name, value);
     return true;
 }
 

@@ -31,7 +31,8 @@ void Library::Load(const std::string& package, const Package::FileReader& reader
     try {
         AddPictures(package, reader);
         LoadReferenced(root, reader);
-        for (const Element& element : root.children) Blame(element, [&] { AddElement(package, root.Get("id"), element); });
+        for (const Element& element : root.children)
+            Blame(element, [&] { AddElement(package, root.Get("id"), element); });
     } catch (...) {
         Unload(package);
         throw;
@@ -82,14 +83,15 @@ Item& Library::AddItem(const std::string& package, std::string_view name, std::s
 void Library::AddPictures(const std::string& package, const Package::FileReader& reader) {
     const std::optional<std::string> index = reader(package + "_images", ".json");
     if (!index) return;
-    const JsonNode pictures = JsonNode::Parse(*index);
-    for (const JsonNode& picture : pictures.Elements()) {
+    const JsonDocument pictures(*index);
+    for (const JsonNode& picture : pictures.Root().Items()) {
         const std::string name = picture["name"].AsString();
         Item& item = AddItem(package, name, {});
         item.size = {picture["width"].AsFloat(), picture["height"].AsFloat()};
-        if (picture.Has("slice")) {
-            const JsonNode& slice = picture["slice"];
-            item.slice = Insets{slice[0].AsFloat(), slice[1].AsFloat(), slice[2].AsFloat(), slice[3].AsFloat()};
+        if (picture["slice"].Exists()) {
+            const std::vector<JsonNode> slice = picture["slice"].Items();
+            item.slice =
+                Insets{slice.at(0).AsFloat(), slice.at(1).AsFloat(), slice.at(2).AsFloat(), slice.at(3).AsFloat()};
         }
         item.readPicture = [reader, file = fmt::format("{}_{}", package, name)] {
             std::optional<std::string> bytes = reader(file, ".png");
@@ -107,7 +109,8 @@ void Library::AddElement(const std::string& package, std::string_view packageId,
         Instance<Theme>().DefineStyle(element);
     } else if (element.tag == "clip" || element.IsComponent()) {
         const std::string* id = element.Find("id");
-        Item& item = AddItem(package, element.Get("name"), id == nullptr ? "" : fmt::format("{}{}{}", kUrlScheme, packageId, *id));
+        Item& item = AddItem(package, element.Get("name"),
+                             id == nullptr ? "" : fmt::format("{}{}{}", kUrlScheme, packageId, *id));
         item.kind = element.IsComponent() ? Item::Kind::Component : Item::Kind::Clip;
         item.element = element;
         if (item.kind == Item::Kind::Clip) AddFrames(item);

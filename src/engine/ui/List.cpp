@@ -33,7 +33,8 @@ Object* List::AddItem() {
     if (itemUrl_.empty()) throw Error("the list {} has no item", Describe());
     Object* item = pool_.Get(itemUrl_);
     AddChild(item);
-    if (Button* button = SelectableButton(*item); button != nullptr && selects_) button->SetSelected(selected_ == ChildCount() - 1);
+    if (Button* button = SelectableButton(*item); button != nullptr && selects_)
+        button->SetSelected(selected_ == ChildCount() - 1);
     return item;
 }
 

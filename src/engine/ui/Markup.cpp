@@ -32,7 +32,8 @@ public:
         if (std::isupper(static_cast<unsigned char>(element.tag.front())) != 0) {
             element.tag = ResolveReference(element.tag, package_);
         }
-        for (const pugi::xml_attribute& attribute : node.attributes()) Add(element, attribute.name(), attribute.value());
+        for (const pugi::xml_attribute& attribute : node.attributes())
+            Add(element, attribute.name(), attribute.value());
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) throw MarkupError(element.Describe("holds stray text"));
             element.children.push_back(Read(child));
@@ -56,7 +57,8 @@ private:
 
     [[nodiscard]] std::string ResolveEach(std::string_view pages) const {
         std::vector<std::string> urls;
-        for (const std::string_view reference : Split(pages, '|')) urls.push_back(ResolveReference(reference, package_));
+        for (const std::string_view reference : Split(pages, '|'))
+            urls.push_back(ResolveReference(reference, package_));
         return fmt::format("{}", fmt::join(urls, "|"));
     }
 

@@ -64,18 +64,30 @@ void Object::Set(std::string_view attribute, std::string_view value) {
 }
 
 bool Object::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "name") name_ = value.Raw();
-    else if (name == "style") ApplyStyle(value.Raw());
-    else if (name == "visible") SetVisible(value.Bool());
-    else if (name == "alpha") alpha_ = value.Float();
-    else if (name == "scale") scale_ = value.Pair();
-    else if (name == "rotation") rotation_ = value.Float();
-    else if (name == "pivot" || name == "origin") SetPivot(value.Pair(), name == "origin");
-    else if (name == "touchable") touchable_ = value.Bool();
-    else if (name == "grayed") grayed_ = value.Bool();
-    else if (name == "enabled") SetEnabled(value.Bool());
-    else if (name == "draggable") draggable_ = value.Bool();
-    else return SetPlacement(name, value);
+    if (name == "name")
+        name_ = value.Raw();
+    else if (name == "style")
+        ApplyStyle(value.Raw());
+    else if (name == "visible")
+        SetVisible(value.Bool());
+    else if (name == "alpha")
+        alpha_ = value.Float();
+    else if (name == "scale")
+        scale_ = value.Pair();
+    else if (name == "rotation")
+        rotation_ = value.Float();
+    else if (name == "pivot" || name == "origin")
+        SetPivot(value.Pair(), name == "origin");
+    else if (name == "touchable")
+        touchable_ = value.Bool();
+    else if (name == "grayed")
+        grayed_ = value.Bool();
+    else if (name == "enabled")
+        SetEnabled(value.Bool());
+    else if (name == "draggable")
+        draggable_ = value.Bool();
+    else
+        return SetPlacement(name, value);
     return true;
 }
 

@@ -17,7 +17,8 @@ void Package::Add(const std::string& name, const FileReader& reader) {
 void Package::Add(const std::string& name) {
     Add(name, [](const std::string& file, const std::string& extension) {
         const std::string package = file.substr(0, file.find('_'));
-        return Instance<AssetPackage>().Read(fmt::format("Assets/AssetBundles/UIExport/{}/{}{}", package, file, extension));
+        return Instance<AssetPackage>().Read(
+            fmt::format("Assets/AssetBundles/UIExport/{}/{}{}", package, file, extension));
     });
 }
 

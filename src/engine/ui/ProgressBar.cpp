@@ -35,10 +35,14 @@ Tween& ProgressBar::TweenValue(double value, float seconds) {
 }
 
 bool ProgressBar::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "value") value_ = value.Float();
-    else if (name == "max") max_ = value.Float();
-    else if (name == "format") format_ = value.OneOf<Format>({"none", "percent", "ratio"});
-    else return Label::SetAttribute(name, value);
+    if (name == "value")
+        value_ = value.Float();
+    else if (name == "max")
+        max_ = value.Float();
+    else if (name == "format")
+        format_ = value.OneOf<Format>({"none", "percent", "ratio"});
+    else
+        return Label::SetAttribute(name, value);
     Refresh();
     return true;
 }

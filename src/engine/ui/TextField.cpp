@@ -36,17 +36,28 @@ void TextField::Invalidate() {
 }
 
 bool TextField::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "text") SetText(value.Text());
-    else if (name == "fontSize") format_.size = value.Float();
-    else if (name == "color") format_.color = value.ToColor();
-    else if (name == "outline") format_.outline = value.Float();
-    else if (name == "outlineColor") format_.outlineColor = value.ToColor();
-    else if (name == "leading") format_.lineSpacing = value.Float();
-    else if (name == "spacing") format_.letterSpacing = value.Float();
-    else if (name == "align") format_.align = ParseAlign(kHorizontal, value);
-    else if (name == "valign") format_.verticalAlign = ParseAlign(kVertical, value);
-    else if (name == "wrap") format_.wrap = value.Bool();
-    else return Object::SetAttribute(name, value);
+    if (name == "text")
+        SetText(value.Text());
+    else if (name == "fontSize")
+        format_.size = value.Float();
+    else if (name == "color")
+        format_.color = value.ToColor();
+    else if (name == "outline")
+        format_.outline = value.Float();
+    else if (name == "outlineColor")
+        format_.outlineColor = value.ToColor();
+    else if (name == "leading")
+        format_.lineSpacing = value.Float();
+    else if (name == "spacing")
+        format_.letterSpacing = value.Float();
+    else if (name == "align")
+        format_.align = ParseAlign(kHorizontal, value);
+    else if (name == "valign")
+        format_.verticalAlign = ParseAlign(kVertical, value);
+    else if (name == "wrap")
+        format_.wrap = value.Bool();
+    else
+        return Object::SetAttribute(name, value);
     Invalidate();
     return true;
 }

@@ -38,9 +38,12 @@ bool TextInput::HasFocus() const {
 }
 
 bool TextInput::SetAttribute(std::string_view name, const Value& value) {
-    if (name == "prompt") prompt_ = value.Text();
-    else if (name == "maxLength") SetMaxLength(value.Int());
-    else return TextField::SetAttribute(name, value);
+    if (name == "prompt")
+        prompt_ = value.Text();
+    else if (name == "maxLength")
+        SetMaxLength(value.Int());
+    else
+        return TextField::SetAttribute(name, value);
     return true;
 }
 
@@ -52,7 +55,8 @@ void TextInput::Draw(DrawList& list, const DrawState& state) const {
         return;
     }
     const std::u32string composing = DecodeUtf8(composition_);
-    const TextLayout layout = TextLayout::Of(EncodeUtf8(DecodeUtf8(Text()).insert(caret_, composing)), Format(), Size());
+    const TextLayout layout =
+        TextLayout::Of(EncodeUtf8(DecodeUtf8(Text()).insert(caret_, composing)), Format(), Size());
     DrawLayout(list, state, layout);
 
     const Paint ink{GetColor() * Color{1, 1, 1, state.alpha}};
@@ -88,13 +92,20 @@ void TextInput::Receive(const InputEvent& event) {
 
 void TextInput::HandleKey(Key key) {
     const std::size_t length = DecodeUtf8(Text()).size();
-    if (key == Key::Backspace && caret_ > 0) Edit(caret_ - 1, 1, {});
-    else if (key == Key::Delete && caret_ < length) Edit(caret_, 1, {});
-    else if (key == Key::Left && caret_ > 0) --caret_;
-    else if (key == Key::Right && caret_ < length) ++caret_;
-    else if (key == Key::Home) caret_ = 0;
-    else if (key == Key::End) caret_ = length;
-    else if (key == Key::Enter) Instance<Stage>().SetFocus(nullptr);
+    if (key == Key::Backspace && caret_ > 0)
+        Edit(caret_ - 1, 1, {});
+    else if (key == Key::Delete && caret_ < length)
+        Edit(caret_, 1, {});
+    else if (key == Key::Left && caret_ > 0)
+        --caret_;
+    else if (key == Key::Right && caret_ < length)
+        ++caret_;
+    else if (key == Key::Home)
+        caret_ = 0;
+    else if (key == Key::End)
+        caret_ = length;
+    else if (key == Key::Enter)
+        Instance<Stage>().SetFocus(nullptr);
 }
 
 void TextInput::Edit(std::size_t at, std::size_t count, std::u32string typed) {

@@ -75,7 +75,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// The longest line from `begin` that fits `width`.
-Line NextLine(const std::vector<Letter>& letters, std::size_t begin, const TextFormat& format, float size, float width) {
+Line NextLine(const std::vector<Letter>& letters, std::size_t begin, const TextFormat& format, float size,
+              float width) {
     Line line{begin, begin, 0};
     std::optional<Line> atBreak;
     for (; line.end < letters.size() && letters[line.end].character != U'\n'; ++line.end) {
@@ -101,7 +102,8 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, const TextForma
 
 Vector2 Extent(const std::vector<Line>& lines, const TextFormat& format, float size) {
     const auto count = static_cast<float>(lines.size());
-    return {std::ranges::max(lines, {}, &Line::width).width, count * size * kLineHeight + (count - 1) * format.lineSpacing};
+    return {std::ranges::max(lines, {}, &Line::width).width,
+            count * size * kLineHeight + (count - 1) * format.lineSpacing};
 }
 
 float Offset(Align align, float room, float length) {

@@ -26,11 +26,16 @@ float Sample(const std::vector<float>& keys, float progress) {
 
 Transition::Transition(Component& owner, const Element& element) : owner_(&owner) {
     for (const auto& [name, text] : element.attributes) {
-        if (name == "name") name_ = text;
-        else if (name == "auto") automatic_ = Value(text).Bool();
-        else if (name == "loop") loops_ = Value(text).Bool();
-        else if (name == "time") shortest_ = Value(text).Float();
-        else throw Error("has no attribute \"{}\"", name);
+        if (name == "name")
+            name_ = text;
+        else if (name == "auto")
+            automatic_ = Value(text).Bool();
+        else if (name == "loop")
+            loops_ = Value(text).Bool();
+        else if (name == "time")
+            shortest_ = Value(text).Float();
+        else
+            throw Error("has no attribute \"{}\"", name);
     }
     for (const Element& step : element.children) Blame(step, [&] { ReadStep(step); });
     std::ranges::stable_sort(tracks_, {}, &Track::start);
@@ -43,12 +48,18 @@ void Transition::ReadStep(const Element& step) {
     std::vector<const Attribute*> changes;
     for (const Attribute& attribute : step.attributes) {
         const Value value(attribute.value);
-        if (attribute.name == "target") timing.target = attribute.value;
-        else if (attribute.name == "at") timing.start = value.Float();
-        else if (attribute.name == "time") timing.duration = value.Float();
-        else if (attribute.name == "stagger") timing.stagger = value.Float();
-        else if (attribute.name == "ease") timing.ease = ParseEase(value);
-        else changes.push_back(&attribute);
+        if (attribute.name == "target")
+            timing.target = attribute.value;
+        else if (attribute.name == "at")
+            timing.start = value.Float();
+        else if (attribute.name == "time")
+            timing.duration = value.Float();
+        else if (attribute.name == "stagger")
+            timing.stagger = value.Float();
+        else if (attribute.name == "ease")
+            timing.ease = ParseEase(value);
+        else
+            changes.push_back(&attribute);
     }
     static_cast<void>(Targets(timing.target));  // A wrong name is reported now, with its line.
 
@@ -59,7 +70,8 @@ void Transition::ReadStep(const Element& step) {
             track.value = change->value;
             continue;
         }
-        track.channel = Value(change->name).OneOf<Channel>({"alpha", "scale", "scaleX", "scaleY", "rotation", "amount", "dx", "dy"});
+        track.channel = Value(change->name)
+                            .OneOf<Channel>({"alpha", "scale", "scaleX", "scaleY", "rotation", "amount", "dx", "dy"});
         for (const Value& key : Value(change->value).Split(' ')) track.keys.push_back(key.Float());
     }
 }
@@ -67,8 +79,8 @@ void Transition::ReadStep(const Element& step) {
 void Transition::MarkLeadingTracks() {
     for (auto track = tracks_.begin(); track != tracks_.end(); ++track) {
         track->leads = track->keys.size() > 1 && std::none_of(tracks_.begin(), track, [&](const Track& earlier) {
-            return earlier.target == track->target && earlier.channel == track->channel;
-        });
+                           return earlier.target == track->target && earlier.channel == track->channel;
+                       });
     }
 }
 

@@ -18,7 +18,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int ones = std::countl_one(lead);
         char32_t character = lead & 0x7FU >> static_cast<unsigned>(ones);
         int missing = ones - 1;
-        for (; missing > 0 && at < text.size() && std::countl_one(static_cast<unsigned char>(text[at])) == 1; --missing) {
+        for (; missing > 0 && at < text.size() && std::countl_one(static_cast<unsigned char>(text[at])) == 1;
+             --missing) {
             character = character << kContinuationBits | (static_cast<unsigned char>(text[at++]) & kContinuationMask);
         }
         characters += ones == 1 || ones > 4 || missing > 0 ? kReplacement : character;
@@ -33,7 +34,8 @@ std::string EncodeUtf8(std::u32string_view characters) {
         for (const char32_t limit : {0x80U, 0x800U, 0x10000U}) following += character >= limit ? 1 : 0;
         const unsigned lead = following == 0 ? 0 : 0xFF80U >> following;
         text += static_cast<char>(lead | character >> kContinuationBits * following);
-        while (following-- > 0) text += static_cast<char>(0x80U | (character >> kContinuationBits * following & kContinuationMask));
+        while (following-- > 0)
+            text += static_cast<char>(0x80U | (character >> kContinuationBits * following & kContinuationMask));
     }
     return text;
 }

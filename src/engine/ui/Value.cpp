@@ -23,8 +23,12 @@ bool Parse(std::string_view text, Number& number) {
 }  // namespace
 
 std::string Value::Text() const {
-    std::string text(text_);
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    std::string text;
+    for (std::size_t at = 0; at < text_.size(); ++at) {
+        const bool breaks = text_.substr(at).starts_with("\\n");
+        text += breaks ? '\n' : text_[at];
+        if (breaks) ++at;
+    }
     return text;
 }
 

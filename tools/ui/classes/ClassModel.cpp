@@ -83,7 +83,8 @@ private:
         Item item{&element, ToolkitType(element), element.Find("id") != nullptr || element.Get("export") == "true"};
         if (item.exported) {
             const std::string_view folder = package.root.Get("code");
-            if (folder.empty()) throw MarkupError(element.Describe("is exported, but package.xml names no code folder"));
+            if (folder.empty())
+                throw MarkupError(element.Describe("is exported, but package.xml names no code folder"));
             const std::string name = fmt::format("UI_{}", element.Get("name"));
             const std::optional<std::string> header = FindHeader(folder, name + ".h");
             item.handWritten = header.has_value();

@@ -73,7 +73,8 @@ std::string Header(const PackageModel& package, const ClassModel& type) {
 
 std::string Bodies(const PackageModel& package, const ClassModel& type) {
     std::string bindings;
-    for (const FieldModel& field : type.fields) bindings += fmt::format("    {0} = {1}(\"{0}\");\n", field.name, field.lookup);
+    for (const FieldModel& field : type.fields)
+        bindings += fmt::format("    {0} = {1}(\"{0}\");\n", field.name, field.lookup);
     return fmt::format(kBodies, arg("item", type.item), arg("name", GeneratedName(type)), arg("package", package.name),
                        arg("bindings", bindings));
 }
