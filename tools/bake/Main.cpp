@@ -2,6 +2,7 @@
 
 #include "bake/Oven.h"
 #include "bake/data/Data.h"
+#include "bake/fonts/Fonts.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/ui/Layouts.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     }
     const std::vector<bake::Baker> bakers{
         {"data", bake::PlanData},
+        {"fonts", bake::PlanFonts},
         {"pictures", bake::PlanPictures},
         {"ui", bake::PlanLayouts},
     };

@@ -1,0 +1,108 @@
+#include "engine/render/DrawingTest.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kBlack{0, 0, 0, 1};
+
+std::shared_ptr<Texture> Filled(int size, std::array<std::uint8_t, 4> color) {
+    Bitmap bitmap(size, size);
+    for (std::size_t i = 0; i < bitmap.Pixels.size(); ++i) bitmap.Pixels[i] = color[i % 4];
+    return Texture::FromBitmap(std::move(bitmap));
+}
+
+class OverlayTest : public test::DrawingTest {
+protected:
+    OverlayTest() { list.AddRect({}, kAll, {kBlack}); }
+
+    static constexpr Box2D kAll{{0, 0}, {kSize, kSize}};
+};
+
+TEST_F(OverlayTest, PaintsBackToFrontFromTheTopLeftInsideNestedClips) {
+    list.AddRect({}, {{0, 0}, {8, 8}}, {kRed});
+    list.PushClip({}, {{10, 0}, {30, 20}});
+    list.PushClip(Transform2D::Translation({20, 10}), kAll);
+    list.AddRect({}, kAll, {kBlue});
+    list.PopClip();
+    list.PopClip();
+    list.AddRect({}, {{0, 4}, {8, 8}}, {{0, 0, 1, 0.5f}});
+    list.AddRect({}, {{4, 0}, {8, 4}}, {.Tint = kBlue, .Additive = true});
+    list.AddRect({}, {{40, 40}, {50, 50}}, {.Tint = kRed, .Greyed = true});
+    Draw();
+
+    EXPECT_THAT(Pixel(1, 1), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(1, 5), Is(128, 0, 128));
+    EXPECT_THAT(Pixel(5, 1), Is(255, 0, 255));
+    EXPECT_THAT(Pixel(45, 45), Is(77, 77, 77));
+    EXPECT_THAT(Pixel(20, 10), Is(0, 0, 255));
+    EXPECT_THAT(Pixel(29, 19), Is(0, 0, 255));
+    for (const auto& [x, y] : {std::pair{19, 15}, {30, 15}, {25, 9}, {25, 20}}) EXPECT_THAT(Pixel(x, y), Is(0, 0, 0));
+}
+
+TEST_F(OverlayTest, NineSliceKeepsItsBorderAndPicturesDoNotBleedIntoEachOther) {
+    Bitmap framed = Filled(24, {255, 0, 0, 255})->Decode();
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 8; x < 16; ++x) framed.At(x, y)[1] = 255;
+    }
+    list.AddImage({}, {{0, 50}, {14, 64}}, *Filled(2, {0, 0, 255, 255}), {});
+    list.AddNineSlice({}, {{0, 0}, {60, 40}}, *Texture::FromPng(framed.EncodePng()), {4, 4, 4, 4}, 2, {});
+    Draw();
+
+    EXPECT_THAT(Pixel(30, 3), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(56, 20), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(30, 20), Is(255, 255, 0));
+    EXPECT_THAT(Pixel(0, 50), Is(0, 0, 255));
+    EXPECT_THAT(Pixel(13, 63), Is(0, 0, 255));
+}
+
+TEST_F(OverlayTest, IconsAndOutlinedTextShareOneDrawCall) {
+    const Font font(Instance<AssetPackage>().Require(kDefaultFontAddress));
+    ASSERT_TRUE(font.Has(U'一'));
+    EXPECT_FLOAT_EQ(font.Advance(U'一', 30), 30);
+
+    const PlacedGlyph stroke{U'一', {1, 26}, kRed};
+    for (std::uint8_t shade = 0; shade < 50; ++shade) {
+        list.AddImage({}, {{0, 0}, {4, 4}}, *Filled(8, {shade, 0, 0, 255}), {});
+        list.AddText(Transform2D::Scaling({2, 2}), font, {&stroke, 1}, {30, 2, kBlue});
+    }
+    Draw();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    // Down through the stroke: background, outline, fill, outline, background.
+    std::string bands;
+    for (int y = 0; y < kSize; ++y) {
+        const auto [red, green, blue] = Pixel(32, y);
+        const char band = red > 127 ? 'F' : blue > 127 ? 'O' : '.';
+        if (!bands.ends_with(band)) bands += band;
+    }
+    EXPECT_EQ(bands, ".OFO.");
+}
+
+TEST_F(OverlayTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
+    constexpr int kPictures = 20;
+    for (int i = 0; i < kPictures; ++i) {
+        const auto left = static_cast<float>(i * 3);
+        list.AddImage({}, {{left, 0}, {left + 1000, 1000}}, *Filled(1000, {std::uint8_t(i * 10), 0, 0, 255}), {});
+    }
+    Draw();
+    for (int i = 0; i < kPictures; ++i) EXPECT_THAT(Pixel(i * 3 + 1, 5), Is(i * 10, 0, 0));
+}
+
+TEST_F(OverlayTest, ScreenshotsSurviveBothFormatsAndRubbishIsRefused) {
+    list.AddRect({}, {{0, 0}, {kSize, 16}}, {kRed});
+    Draw();
+    const Bitmap shot = picture;
+    for (const std::string& file : {shot.EncodePng(), shot.EncodeJpg()}) {
+        picture = Bitmap::Decode(file);
+        EXPECT_THAT(Pixel(4, 4), Is(255, 0, 0));
+        EXPECT_THAT(Pixel(4, 60), Is(0, 0, 0));
+    }
+    EXPECT_THROW((void)Texture::FromPng("rubbish"), Error);
+    EXPECT_THROW(Font("rubbish"), Error);
+}
+
+}  // namespace
+}  // namespace engine
