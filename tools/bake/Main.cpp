@@ -4,6 +4,7 @@
 #include "bake/data/Data.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/sounds/Sounds.h"
 #include "bake/ui/Layouts.h"
 
 int main(int argc, char** argv) try {
@@ -12,10 +13,8 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        {"data", bake::PlanData},
-        {"fonts", bake::PlanFonts},
-        {"pictures", bake::PlanPictures},
-        {"ui", bake::PlanLayouts},
+        {"data", bake::PlanData},  {"fonts", bake::PlanFonts},   {"pictures", bake::PlanPictures},
+        {"ui", bake::PlanLayouts}, {"sounds", bake::PlanSounds},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

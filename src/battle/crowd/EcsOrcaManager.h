@@ -16,7 +16,9 @@ public:
     void AddObstacle();
     void Init() { AddObstacle(); }
 
-    [[nodiscard]] engine::CrowdAgentPtr AddAgent(const engine::Vector3& position) { return simulation.AddAgent(position); }
+    [[nodiscard]] engine::CrowdAgentPtr AddAgent(const engine::Vector3& position) {
+        return simulation.AddAgent(position);
+    }
     /// The agent stays readable, at its last position.
     void RemoveAgent(engine::CrowdAgent& agent) { simulation.RemoveAgent(agent); }
 
