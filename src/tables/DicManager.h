@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Json.h"
 #include "tables/AchievementDicTable.h"
 #include "tables/BigWeaponDicTable.h"
 #include "tables/BuildDicTable.h"
@@ -44,18 +45,18 @@ namespace tables {
 class DicManager {
 public:
     /// Gives the parsed file of a table, named without folder or extension ("leveldictable").
-    using Loader = std::function<engine::JsonNode(const std::string& file)>;
+    using Loader = std::function<engine::JsonDocument(const std::string& file)>;
 
     static constexpr std::string_view DicFolder = "AssetBundles/Dictionary/";
 
-    /// The registry; the first use loads it from the asset package. A failed load throws an error that names the file,
-    /// the row and the key, and keeps nothing: the next use starts again.
+    /// The registry; the first use loads it from the asset package. A failed load throws a FatalError that names the
+    /// file, the row and the key, and keeps nothing: the next use starts again.
     [[nodiscard]] static const DicManager& Inst();
     /// Builds the registry from another source. Only before the first use: rows that were handed out must stay valid.
     static void Load(const Loader& loader);
     [[nodiscard]] static bool IsLoadDicComplete();
     /// The loader of the game: reads the file from the asset package.
-    [[nodiscard]] static engine::JsonNode LoadByteBuf(const std::string& file);
+    [[nodiscard]] static engine::JsonDocument LoadByteBuf(const std::string& file);
 
     /// Reads every table, in the order of the accessors below, and then resolves their references.
     explicit DicManager(const Loader& loader);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "tables/GeneralSkillRatio.h"
 #include "tables/ItemBean.h"
+#include "tables/LevelIndex.h"
 #include "tables/Table.h"
 
 namespace tables {
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] Rows GetGeneralLevelDicVos(int generalId) const;
 
 private:
-    std::unordered_map<int, Rows> byGeneralId_;
+    LevelIndex<int, Record> byGeneralId_;
 };
 
 }  // namespace tables

@@ -9,9 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace engine {
-class JsonNode;
-}
+#include "engine/core/Json.h"
 
 namespace tables {
 

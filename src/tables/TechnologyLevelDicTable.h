@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "tables/LevelIndex.h"
 #include "tables/Table.h"
 #include "tables/ids/TechnologyId.h"
 
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] Rows GetTechnologyLevelDicVosById(TechnologyId technologyId) const;
 
 private:
-    std::unordered_map<TechnologyId, Rows> byTechnologyId_;
+    LevelIndex<TechnologyId, Record> byTechnologyId_;
 };
 
 }  // namespace tables
