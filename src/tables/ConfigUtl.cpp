@@ -31,7 +31,8 @@ T GetConfig(ConfigId configId) {
         T value{};
         const auto [end, error] = std::from_chars(text.data(), last, value);
         if (error != std::errc() || end != last) {
-            throw engine::Error("The constant {} is \"{}\", which is not a number of its kind", ToString(configId), content);
+            throw engine::Error("The constant {} is \"{}\", which is not a number of its kind", ToString(configId),
+                                content);
         }
         return value;
     }

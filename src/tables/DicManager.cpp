@@ -5,7 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
-#include "frame/ResManager.h"
+#include "frame/assets/ResManager.h"
 #include "tables/TableList.h"
 
 namespace tables {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "frame/GameConfig.h"
-#include "frame/LogConfig.h"
-#include "frame/Singleton.h"
+#include "engine/core/Callback.h"
+#include "frame/MonoSingleton.h"
+#include "frame/configs/GameConfig.h"
+#include "frame/configs/LogConfig.h"
 
 namespace tables {
 
@@ -13,11 +13,11 @@ namespace tables {
 class GameConfigManager : public frame::MonoSingleton<GameConfigManager> {
 public:
     /// Loads "GameConfig" and "LogConfig" and then calls back. An asset that is missing leaves its field null.
-    void LoadConfig(std::function<void()> onComplete = {});
+    void LoadConfig(engine::Callback<> onComplete = {});
 
     std::shared_ptr<const frame::GameConfig> gameConfig;
     std::shared_ptr<const frame::LogConfig> logConfig;
-    std::function<void()> loadCompleteCall;
+    engine::Callback<> loadCompleteCall;
     int studySpeed = 1;  ///< Days that a general's study advances in one game day.
     int buildSpeed = 1;
 };

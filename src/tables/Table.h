@@ -28,6 +28,7 @@ public:
     using Record = Row;
     using Key = std::remove_cvref_t<decltype(std::declval<Row>().*KeyField)>;
     using Rows = std::vector<const Row*>;
+    static constexpr auto kKeyField = KeyField;
 
     /// Reads an array of rows. Throws for a missing or mistyped field and for a repeated key, naming row and key.
     explicit Table(const engine::JsonNode& file);

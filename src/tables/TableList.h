@@ -9,7 +9,13 @@ namespace tables {
 
 /// Gives `Holder` every table class, in the order of loading.
 template <template <class...> class Holder>
-using WithEveryTable = Holder<TbItem, LanguageDicTable, ModuleDicTable, ItemDicTable, BuildDicTable, FightDicTable, GeneralDicTable, GeneralLevelDicTable, HomeLevelDicTable, SkillDicTable, UnitDicTable, EquipDicTable, SearchDicTable, ConfigDicTable, FightCOEDicTable, CityArmyDicTable, GeneralOfficialDicTable, EquipSuitDicTable, BigWeaponDicTable, WorldOfficialDicTable, TechnologyDicTable, AchievementDicTable, OrderDicTable, EcsUnitDicTable, LevelDicTable, LevelStepDicTable, TechnologyExpDicTable, TechnologyLevelDicTable, TechnologyUnlockDicTable, ChapterDicTable>;
+using WithEveryTable =
+    Holder<TbItem, LanguageDicTable, ModuleDicTable, ItemDicTable, BuildDicTable, FightDicTable, GeneralDicTable,
+           GeneralLevelDicTable, HomeLevelDicTable, SkillDicTable, UnitDicTable, EquipDicTable, SearchDicTable,
+           ConfigDicTable, FightCOEDicTable, CityArmyDicTable, GeneralOfficialDicTable, EquipSuitDicTable,
+           BigWeaponDicTable, WorldOfficialDicTable, TechnologyDicTable, AchievementDicTable, OrderDicTable,
+           EcsUnitDicTable, LevelDicTable, LevelStepDicTable, TechnologyExpDicTable, TechnologyLevelDicTable,
+           TechnologyUnlockDicTable, ChapterDicTable>;
 
 /// The file of a table, without folder or extension: "item.TbItem" is kept in "item_tbitem".
 template <class TableClass>

@@ -5,6 +5,7 @@
 #include "bake/fonts/Fonts.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sounds/Sounds.h"
+#include "bake/tables/Tables.h"
 #include "bake/ui/Layouts.h"
 
 int main(int argc, char** argv) try {
@@ -13,8 +14,10 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        {"data", bake::PlanData},  {"fonts", bake::PlanFonts},   {"pictures", bake::PlanPictures},
-        {"ui", bake::PlanLayouts}, {"sounds", bake::PlanSounds},
+        {"data", bake::PlanData},   {"fonts", bake::PlanFonts},       {"pictures", bake::PlanPictures},
+        {"ui", bake::PlanLayouts},  {"sounds", bake::PlanSounds},     {"data", bake::PlanData},
+        {"fonts", bake::PlanFonts}, {"pictures", bake::PlanPictures}, {"tables", bake::PlanTables},
+        {"ui", bake::PlanLayouts},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

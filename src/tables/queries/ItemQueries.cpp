@@ -8,43 +8,45 @@
 namespace tables {
 
 const ItemDicVo* ItemDicTable::GetItemDicVoById(ItemID id) const {
-return GetOrDefault(id);
+    return GetOrDefault(id);
 }
 
 ItemDicTable::Rows ItemDicTable::GetItemDicVoByType(ItemType itemType) const {
-return All([&](const Record& row) { return row.ItemType == itemType; });
+    return All([&](const Record& row) { return row.ItemType == itemType; });
 }
 
 ItemDicTable::Rows ItemDicTable::GetCanSellItems() const {
-return All([](const Record& row) { return row.Sell && (row.ItemType == ItemType::ZIYUAN || row.ItemType == ItemType::PRODUCT); });
+    return All([](const Record& row) {
+        return row.Sell && (row.ItemType == ItemType::ZIYUAN || row.ItemType == ItemType::PRODUCT);
+    });
 }
 
 const EquipDicVo* EquipDicTable::GetEquipDicVoByEquipId(int equipId) const {
-return GetOrDefault(equipId);
+    return GetOrDefault(equipId);
 }
 
 EquipDicTable::Rows EquipDicTable::GetEquipDicVoByQuality(int quality) const {
-return All([&](const Record& row) { return row.Quality == quality; });
+    return All([&](const Record& row) { return row.Quality == quality; });
 }
 
 EquipDicTable::Rows EquipDicTable::GetEquipDicVoByEquipType(EquipType equipType) const {
-return All([&](const Record& row) { return row.EquipType == equipType; });
+    return All([&](const Record& row) { return row.EquipType == equipType; });
 }
 
 const EquipSuitDicVo* EquipSuitDicTable::GetEquipSuitDicVoBySuitId(SuitId suitId) const {
-return GetOrDefault(suitId);
+    return GetOrDefault(suitId);
 }
 
 const BigWeaponDicVo* BigWeaponDicTable::GetBigWeaponDicVoById(BigWeaponId bigWeaponId) const {
-return GetOrDefault(bigWeaponId);
+    return GetOrDefault(bigWeaponId);
 }
 
 const OrderDicVo* OrderDicTable::GetOrderDicVoById(int orderId) const {
-return GetOrDefault(orderId);
+    return GetOrDefault(orderId);
 }
 
 const SearchDicVo* SearchDicTable::GetSearchDicVoById(int searchId) const {
-return GetOrDefault(searchId);
+    return GetOrDefault(searchId);
 }
 
 }  // namespace tables

@@ -11,8 +11,8 @@ namespace {
 
 using namespace tables;
 
-constexpr int kDropWeights = 10000;     ///< What the weights of a wave's drops add up to.
-constexpr int kSpawnsPerSecond = 10;    ///< The battle lets no more in.
+constexpr int kDropWeights = 10000;   ///< What the weights of a wave's drops add up to.
+constexpr int kSpawnsPerSecond = 10;  ///< The battle lets no more in.
 constexpr int kEquipmentLevelSpread = 2;
 
 /// Runs from 1 at the first of `count` steps to `last` at the last.

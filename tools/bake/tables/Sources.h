@@ -146,7 +146,7 @@ struct TechnologySource {
     tables::SkillEffectType effect{};
     int needs = 0;
     int fromWave = 0;
-    int group = 0;  ///< Cards of one group are never dealt together.
+    int group = 0;            ///< Cards of one group are never dealt together.
     bool everyTroop = false;  ///< Helps every troop, whichever its id belongs to.
     std::optional<TreeSource> tree;
 

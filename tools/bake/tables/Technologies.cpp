@@ -86,11 +86,12 @@ std::string TextAt(const TechnologySource& source, int level, Rows& rows) {
 }
 
 TechnologyLevelDicVo LevelRow(const TechnologySource& source, int level, Rows& rows) {
-    TechnologyLevelDicVo row{.TechnologyId = static_cast<TechnologyId>(source.id),
-                             .Level = level,
-                             .AddValue = Nth(source.values, level, "value for level"),
-                             .AddValue2 = source.values2.empty() ? 0 : Nth(source.values2, level, "second value for level"),
-                             .Desc = TextAt(source, level, rows)};
+    TechnologyLevelDicVo row{
+        .TechnologyId = static_cast<TechnologyId>(source.id),
+        .Level = level,
+        .AddValue = Nth(source.values, level, "value for level"),
+        .AddValue2 = source.values2.empty() ? 0 : Nth(source.values2, level, "second value for level"),
+        .Desc = TextAt(source, level, rows)};
     if (source.needs != 0 || source.fromWave != 0) {
         row.LimitType = source.needs != 0 ? kWhileCardIsHeld : kFromWave;
         row.LimitValue = source.needs != 0 ? source.needs : source.fromWave;
