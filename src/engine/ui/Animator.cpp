@@ -2,13 +2,19 @@
 
 #include <utility>
 
+#include "engine/core/Instance.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Transition.h"
 #include "engine/ui/Tween.h"
 
 namespace engine::ui {
 
-Animator::Animator() = default;
+Animator::Animator() {
+    Instance<FrameEvents>().onUpdate.Add({this, &Animator::Advance});
+}
+
 Animator::~Animator() = default;
 
 Tween& Animator::Start(std::unique_ptr<Tween> tween) {
@@ -27,7 +33,9 @@ std::vector<Tween*> Animator::TweensOf(const Object& target) const {
     return found;
 }
 
-void Animator::Advance(float realSeconds, float gameSeconds) {
+void Animator::Advance() {
+    const float realSeconds = Instance<Time>().RealDelta();
+    const float gameSeconds = Instance<Time>().Delta();
     const std::size_t tweenCount = tweens_.size();
     const std::size_t transitionCount = transitions_.size();
     for (std::size_t i = 0; i < tweenCount; ++i) Guarded([&] { tweens_[i]->Advance(realSeconds, gameSeconds); });

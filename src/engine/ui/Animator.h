@@ -11,20 +11,20 @@ class Object;
 class Transition;
 class Tween;
 
-/// Runs the tweens and the playing transitions; the stage advances it once a frame.
-class Animator {
+/// Runs the tweens and the playing transitions, once a frame.
+class Animator : public Trackable {
 public:
     Animator();
-    ~Animator();
+    ~Animator() override;
 
     Tween& Start(std::unique_ptr<Tween> tween);
     void Start(Transition& transition);
     [[nodiscard]] std::vector<Tween*> TweensOf(const Object& target) const;
 
-    /// What a handler starts meanwhile waits for the next call.
-    void Advance(float realSeconds, float gameSeconds);
-
 private:
+    /// What a handler starts meanwhile waits for the next frame.
+    void Advance();
+
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<Handle<Transition>> transitions_;
 };

@@ -8,7 +8,6 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine::ui {
@@ -17,7 +16,7 @@ Stage::Stage() {
     FitScreen();
     auto& frame = Instance<FrameEvents>();
     frame.onInput.Add({this, &Stage::ReadInput});
-    frame.onUpdate.Add({this, &Stage::Update});
+    frame.onUpdate.Add({this, &Stage::RunDeferred});
     frame.onFrameEnd.Add({this, &Stage::EndFrame});
 }
 
@@ -91,10 +90,8 @@ void Stage::Receive(const InputEvent& event) {
     }
 }
 
-void Stage::Update() {
+void Stage::RunDeferred() {
     for (const Callback<>& work : std::exchange(deferred_, {})) Guarded(work);
-    const auto& time = Instance<Time>();
-    Instance<Animator>().Advance(time.RealDelta(), time.Delta());
 }
 
 void Stage::EndFrame() {

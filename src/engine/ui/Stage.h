@@ -54,7 +54,7 @@ private:
     void FitScreen();
     void ReadInput();
     void Receive(const InputEvent& event);
-    void Update();
+    void RunDeferred();
     void EndFrame();
 
     std::vector<std::unique_ptr<Object>> objects_;

@@ -1,0 +1,115 @@
+#include "UiTest.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Loader.h"
+
+namespace engine::ui {
+namespace {
+
+using AnimationTest = UiTest;
+
+TEST_F(AnimationTest, TweensRunSideBySideOnRealTimeUnlessAsked) {
+    Object& box = *Show("<graph name='a'/>").FindChild("a");
+    Instance<Time>().timeScale = 0;
+    box.TweenMoveX(100, 1).SetEase(Ease::Linear).SetDelay(0.5F).OnComplete(Note("moved"));
+    box.TweenFade(0, 1);
+    box.TweenMoveY(100, 1).FollowTimeScale();
+    RunSeconds(0.5F);
+    EXPECT_NEAR(box.X(), 0, 0.01);
+    EXPECT_NEAR(box.Alpha(), 0.25, 0.01);
+    RunSeconds(0.5F);
+    EXPECT_NEAR(box.X(), 50, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(box.Position(), Vector2(100, 0));
+    EXPECT_EQ(heard, "moved ");
+}
+
+TEST_F(AnimationTest, APathBendsTowardsItsControlPoint) {
+    Object& box = *Show("<graph name='a'/>").FindChild("a");
+    box.TweenMove({100, 0}, 1).SetEase(Ease::Linear).SetPath({50, 200});
+    RunSeconds(0.5F);
+    EXPECT_NEAR(glm::distance(box.Position(), Vector2(50, 100)), 0, 0.1);
+}
+
+TEST_F(AnimationTest, AKilledTweenCompletesOnlyWhenAsked) {
+    Component& main = Show("<graph name='a'/><graph name='b'/><graph name='c'/><graph name='d'/>");
+    std::vector<Handle<Tween>> tweens;
+    for (Object* box : main.Children()) tweens.emplace_back(&box->TweenMoveX(100, 1).OnComplete(Note(box->Name())));
+    tweens[0]->Kill(true);
+    Tween::KillAll(*main.ChildAt(1));
+    main.ChildAt(2)->Dispose();
+    EXPECT_FALSE(tweens[0] || tweens[1]);
+    RunSeconds(2);
+    EXPECT_EQ(heard, "a d ");
+    EXPECT_EQ(main.ChildAt(0)->X(), 100);
+    EXPECT_EQ(main.ChildAt(1)->X(), 0);
+}
+
+TEST_F(AnimationTest, AFailingHandlerDoesNotStopOtherTweens) {
+    Tween::To(0, 1, 0).OnComplete([] { throw Error("broken"); });
+    Tween::To(0, 1, 0).OnComplete(Note("second"));
+    RunFrames(2);
+    EXPECT_EQ(heard, "second ");
+    EXPECT_THAT(TakeErrors(), ::testing::SizeIs(1));
+}
+
+TEST_F(AnimationTest, AReplayRestartsAndCompletionNeverComesInsideTheCall) {
+    Component& main = Show(
+        "<graph name='a' x='30'/><transition name='empty'/><transition name='t'>"
+        "<tween target='a' time='1' ease='linear' dx='0 100 0'/><set target='a' at='1' visible='false'/></transition>");
+    const Object& box = *main.FindChild("a");
+    Instance<Time>().timeScale = 0;
+    main.GetTransition("empty")->Play(Note("empty"));
+    EXPECT_EQ(heard, "");
+
+    Transition& transition = *main.GetTransition("t");
+    transition.Play(Note("dropped"));
+    RunSeconds(0.5F);
+    EXPECT_NEAR(box.StageRect().x, 130, 0.1);
+    transition.Play([&] { transition.Play(Note("again")); });
+    EXPECT_EQ(box.StageRect().x, 30);
+    RunSeconds(0.9F);
+    EXPECT_TRUE(box.IsVisible());
+    RunSeconds(1.3F);
+    EXPECT_FALSE(box.IsVisible());
+    EXPECT_EQ(heard, "empty again ");
+}
+
+TEST_F(AnimationTest, StaggeredChildrenWaitAtTheFirstValue) {
+    Component& main = Show(
+        "<group name='cards'><graph/><graph/></group><transition name='t'>"
+        "<tween target='cards/*' stagger='1' time='0.5' alpha='0 1'/><tween target='cards/*' at='2' time='1' alpha='1 0.5'/></transition>");
+    main.GetTransition("t")->Play();
+    RunSeconds(0.75F);
+    EXPECT_EQ(main.FindChild("cards/0")->Alpha(), 1);
+    EXPECT_EQ(main.FindChild("cards/1")->Alpha(), 0);
+    main.GetTransition("t")->Stop();
+    EXPECT_EQ(main.FindChild("cards/1")->Alpha(), 0.5);
+}
+
+TEST_F(AnimationTest, AnAutomaticTransitionPlaysEachTimeItsComponentAppears) {
+    Component& main = Show("<transition name='t' auto='true'><tween time='0.2' alpha='0 1'/></transition>");
+    for (int showing = 0; showing < 2; ++showing) {
+        main.SetVisible(true);
+        RunFrames();
+        EXPECT_EQ(main.Alpha(), 0);
+        RunSeconds(0.5F);
+        EXPECT_EQ(main.Alpha(), 1);
+        main.SetVisible(false);
+        RunFrames();
+    }
+}
+
+TEST_F(AnimationTest, AClipPlaysItsRepetitionsAndStaysOnTheLastFrame) {
+    auto& loader = Show("<loader name='a' src='Fire'/>", "<clip name='Fire' frames='fire_' count='4' fps='10'/>").Child<Loader>("a");
+    loader.onPlayEnd.Add(Note("end"));
+    loader.Clip()->Play(1, -1, 2);
+    RunSeconds(0.35F);
+    EXPECT_EQ(loader.Frame(), 1);
+    EXPECT_EQ(heard, "");
+    RunSeconds(2);
+    EXPECT_EQ(loader.Frame(), 3);
+    EXPECT_EQ(heard, "end ");
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,99 @@
+#include "UiTest.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Loader.h"
+
+namespace engine::ui {
+namespace {
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, ChildrenKeepTheirEdgesOnATallerScreen) {
+    struct Case {
+        std::string attributes;
+        Rect at1280;
+        Rect at1600;
+    };
+    const Case cases[]{
+        {"x='8' y='16'", {8, 16, 64, 32}, {8, 16, 64, 32}},
+        {"right='8' bottom='16'", {648, 1232, 64, 32}, {648, 1552, 64, 32}},
+        {"cx='0' cy='-8' size='100,50'", {310, 607, 100, 50}, {310, 767, 100, 50}},
+        {"inset='10,20,30,40'", {10, 20, 680, 1220}, {10, 20, 680, 1540}},
+        {"x='50%' w='50%-8' y='25%'", {360, 320, 352, 32}, {360, 400, 352, 32}},
+        {"origin='0.5,1' x='100' bottom='0'", {68, 1248, 64, 32}, {68, 1568, 64, 32}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.attributes);
+        Instance<Screen>().Resize(720, 1280);
+        RunFrames();
+        const Object* child = Show("<image name='a' src='tile' " + test.attributes + "/>").FindChild("a");
+        EXPECT_EQ(child->StageRect(), test.at1280);
+        Instance<Screen>().Resize(1080, 2400);
+        RunFrames();
+        EXPECT_EQ(child->StageRect(), test.at1600);
+    }
+}
+
+TEST_F(LayoutTest, CodeFreesOnlyTheCoordinateThatItSets) {
+    Component& main = Show("<graph name='a' size='10,10' right='0' bottom='0'/><Corner name='b' x='5'/>",
+                           "<component name='Corner' size='10,10' right='0' bottom='0'/>");
+    main.FindChild("a")->SetY(100);
+    main.SetSize({400, 400});
+    EXPECT_EQ(main.FindChild("a")->StageRect(), (Rect{390, 100, 10, 10}));
+    EXPECT_EQ(main.FindChild("b")->StageRect(), (Rect{5, 390, 10, 10})) << "An instance's place replaces its item's.";
+}
+
+TEST_F(LayoutTest, PanelsFollowTheirLayer) {
+    Component& layer = Show("<graph name='full' size='10,10'/><graph name='window' size='700,1200'/>");
+    Object& full = *layer.FindChild("full");
+    Object& window = *layer.FindChild("window");
+    full.MakeFullScreen();
+    full.Center();
+    window.FollowParentSize();
+    window.Center();
+    Instance<Screen>().Resize(720, 1680);
+    RunFrames();
+    EXPECT_EQ(full.StageRect(), (Rect{0, 0, 720, 1680}));
+    EXPECT_EQ(window.StageRect(), (Rect{10, 40, 700, 1600}));
+}
+
+TEST_F(LayoutTest, ARowClosesUpAroundAHiddenChildAndStaysCentred) {
+    Component& main = Show(
+        "<group layout='row' gap='10' cx='0' valign='middle'>"
+        "<graph name='a' size='100,40'/><graph name='b' size='100,80'/><graph name='c' size='100,20'/></group>");
+    EXPECT_EQ(main.FindChild("c")->StageRect(), (Rect{420, 30, 100, 20}));
+    main.FindChild("b")->SetVisible(false);
+    EXPECT_EQ(main.FindChild("c")->StageRect(), (Rect{365, 10, 100, 20}));
+}
+
+TEST_F(LayoutTest, PointsConvertThroughScaleAndRotation) {
+    Instance<Screen>().Resize(1440, 2560);
+    const Object* child = Show("<group x='100' y='100' size='200,200' rotation='90' scale='2'><graph name='a' x='10' size='20,20'/></group>").FindChild("a");
+    EXPECT_NEAR(glm::distance(child->LocalToStage({0, 0}), Vector2(400, 20)), 0, 0.01);
+    EXPECT_NEAR(glm::distance(child->ScreenToLocal({800, 40}), Vector2(0, 0)), 0, 0.01);
+}
+
+TEST_F(LayoutTest, PicturesCoverTheAreaOfTheirFitAndFill) {
+    const std::pair<std::string, float> cases[]{
+        {"<image src='tile' size='100,100'/>", 10000},
+        {"<loader src='tile' size='100,100'/>", 5000},
+        {"<image src='tile' size='100,100' fit='cover'/>", 10000},
+        {"<image src='panel' size='100,100' fill='width' amount='0.4'/>", 4000},
+        {"<image src='tile' size='100,100' fill='clockwise' amount='0.625'/>", 6250},
+        {"<image src='tile' size='100,100' fill='up' amount='0'/>", 0},
+        {"<graph size='100,100' color='#ffffff' alpha='0'/>", 0},
+    };
+    for (const auto& [xml, expected] : cases) {
+        DrawList list;
+        Show(xml).DrawAlone(list);
+        float area = 0;
+        for (const DrawList::Quad& quad : list.Quads()) {
+            const Transform2D diagonals{quad.Corners[2] - quad.Corners[0], quad.Corners[3] - quad.Corners[1]};
+            area += std::abs(diagonals.Determinant()) / 2;
+        }
+        EXPECT_NEAR(area, expected, 1) << xml;
+    }
+}
+
+}  // namespace
+}  // namespace engine::ui

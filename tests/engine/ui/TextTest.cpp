@@ -1,0 +1,81 @@
+#include "UiTest.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine::ui {
+namespace {
+
+using TextTest = UiTest;
+
+/// The laid-out characters, with "|" where a new line begins.
+std::string Lines(const TextLayout& layout) {
+    std::u32string text;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i > 0 && layout.glyphs[i].Pen.y != layout.glyphs[i - 1].Pen.y) text += U'|';
+        text += layout.glyphs[i].Character;
+    }
+    return EncodeUtf8(text);
+}
+
+TEST_F(TextTest, LinesBreakAtBlanksAndBetweenChineseCharacters) {
+    const std::pair<std::string, std::string> cases[]{
+        {"hold the north gate", "hold the|north gate"},
+        {"a\nb", "a|b"},
+        {"天下大势分久必合", "天下大势分|久必合"},
+        {"天下大势分，久", "天下大势|分，久"},
+        {"0000000000", "00000000|00"},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(Lines(TextLayout::Of(text, {.size = 20, .wrap = true}, {100, 500})), lines);
+    }
+}
+
+TEST_F(TextTest, ATextShrinksOnlyAsFarAsItMustAndIsAligned) {
+    const TextLayout roomy = TextLayout::Of("天下", {.size = 20, .align = Align::End}, {100, 20});
+    EXPECT_EQ(roomy.fontSize, 20);
+    EXPECT_NEAR(roomy.glyphs.front().Pen.x, 60, 0.1);
+    EXPECT_NEAR(TextLayout::Of("天下大势分久必合", {.size = 20}, {100, 20}).fontSize, 12.2, 0.4);
+    EXPECT_LE(TextLayout::Of("天下大势分久必合天下大势", {.size = 20, .wrap = true}, {100, 50}).extent.y, 53);
+}
+
+TEST_F(TextTest, ColourTagsNestAndOtherBracketsAreText) {
+    const TextLayout layout = TextLayout::Of("[color=#ff0000]a[color=#00ff00]b[/color]c[/color][1][color=no]", {}, {900, 50});
+    EXPECT_EQ(Lines(layout), "abc[1][color=no]");
+    const Color red{1, 0, 0, 1};
+    const std::vector<Color> colors{red, {0, 1, 0, 1}, red, {0, 0, 0, 1}};
+    for (std::size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(layout.glyphs[i].Tint, colors[i]) << i;
+}
+
+TEST_F(TextTest, Utf8SurvivesTheRoundTripAndDamageIsReplaced) {
+    EXPECT_EQ(DecodeUtf8("aé天😀"), U"aé天😀");
+    EXPECT_EQ(EncodeUtf8(U"aé天😀"), "aé天😀");
+    EXPECT_EQ(DecodeUtf8("\x80z\xE5\xA4z\xE5"), U"\uFFFDz\uFFFDz\uFFFD");
+}
+
+TEST_F(TextTest, AnInputEditsByCharacterAndComposesOutsideItsText) {
+    auto& input = Show("<input name='a' size='400,60' maxLength='4'/>").Child<TextInput>("a");
+    Send(InputEvent::Text("unheard"));
+    Tap(input);
+    EXPECT_TRUE(Instance<Input>().WantsText());
+
+    Send(InputEvent::Text("关a"));
+    Send(InputEvent::KeyDown(Key::Left));
+    Send(InputEvent::Composition("yu"));
+    Send(InputEvent::KeyDown(Key::Backspace));  // The input method's, not ours.
+    EXPECT_EQ(input.Text() + input.Composition(), "关ayu");
+    Send(InputEvent::Text("羽云长"));
+    EXPECT_EQ(input.Text() + input.Composition(), "关羽云a");
+    Send(InputEvent::KeyDown(Key::Backspace));
+    Send(InputEvent::KeyDown(Key::Delete));
+    EXPECT_EQ(input.Text(), "关羽");
+
+    Tap({2, 30});
+    EXPECT_EQ(input.Caret(), 0);
+    input.SetVisible(false);
+    RunFrames();
+    EXPECT_FALSE(Instance<Input>().WantsText());
+}
+
+}  // namespace
+}  // namespace engine::ui

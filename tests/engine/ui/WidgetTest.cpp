@@ -1,0 +1,150 @@
+#include "UiTest.h"
+#include "engine/ui/ComboBox.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Slider.h"
+
+namespace engine::ui {
+namespace {
+
+using WidgetTest = UiTest;
+
+constexpr const char* kRow = "<button name='Row' size='100,100'><text name='title'/></button>";
+
+TEST_F(WidgetTest, PagesDriveChildrenAndHideThemApartFromTheirOwnFlag) {
+    Component& main = Show(
+        "<controller name='c' pages='shut,open,won'/><controller name='d' pages='2' page='1'/>"
+        "<text name='a' show='c:open,2 d:1' c.text='one|two' c.x='0|10|20'/>");
+    Controller& state = *main.GetController("c");
+    Object& text = *main.FindChild("a");
+    state.onChanged.Add([&] { heard += text.Text() + " "; });
+    EXPECT_TRUE(text.IsVisible());
+    EXPECT_FALSE(text.IsShown());
+
+    for (const int page : {0, 1, 1, 2}) state.SetPage(page);
+    EXPECT_EQ(heard, "two two ");
+    EXPECT_EQ(text.X(), 20);
+    EXPECT_TRUE(text.IsShown());
+
+    text.SetVisible(false);
+    state.SetPage(1);
+    EXPECT_FALSE(text.IsShown());
+    text.SetVisible(true);
+    main.GetController("d")->SetPage(0);
+    EXPECT_FALSE(text.IsShown());
+    EXPECT_THROW(state.SetPage(3), Error);
+}
+
+TEST_F(WidgetTest, ButtonsAndTheirControllerFollowEachOther) {
+    Component& main = Show(
+        "<controller name='c' pages='2'/><group layout='row'><Row name='a' mode='radio' controller='c:0'/>"
+        "<Row name='b' mode='radio' controller='c:1'/><Row name='toggle' mode='toggle' controller='c:1'/></group>",
+        kRow);
+    const auto selection = [&] {
+        return fmt::format("{} {:d}{:d}{:d}", main.GetController("c")->Page(), main.Child<Button>("a").IsSelected(),
+                           main.Child<Button>("b").IsSelected(), main.Child<Button>("toggle").IsSelected());
+    };
+    main.Child<Button>("b").onChanged.Add(Note("changed"));
+    EXPECT_EQ(selection(), "0 100");
+    Tap(*main.FindChild("b"));
+    Tap(*main.FindChild("b"));
+    EXPECT_EQ(selection(), "1 011");
+    Tap(*main.FindChild("toggle"));
+    EXPECT_EQ(selection(), "0 100");
+    main.GetController("c")->SetPage(1);
+    EXPECT_EQ(selection(), "1 011");
+    EXPECT_EQ(heard, "changed ");
+}
+
+TEST_F(WidgetTest, SettingTheCountRendersEveryItemAndReusesThem) {
+    auto& list = Show("<list name='list' layout='grid' size='330,300' gap='10' item='Row'/>", kRow).Child<List>("list");
+    list.itemRenderer = [&](int index, Object&) { heard += std::to_string(index); };
+    list.SetItemCount(4);
+    const int objects = GetStage().ObjectCount();
+    for (const int count : {2, 2, 0, 4}) list.SetItemCount(count);
+    EXPECT_EQ(heard, "012301010123");
+    EXPECT_EQ(GetStage().ObjectCount(), objects);
+    EXPECT_EQ(list.ChildAt(2)->Position(), Vector2(220, 0));
+    EXPECT_EQ(list.ChildAt(3)->Position(), Vector2(0, 110));
+}
+
+TEST_F(WidgetTest, AListScrollsWithinItsContentAndADragIsNoClick) {
+    auto& list = Show("<list name='list' size='200,300' item='Row' count='10'/>", kRow).Child<List>("list");
+    list.onClickItem.Add([&](EventContext& context) { heard += std::to_string(list.IndexOf(context.item)); });
+    Send(InputEvent::PointerDown({50, 280}));
+    Send(InputEvent::PointerMove({50, 80}));
+    RunSeconds(0.5F);
+    Send(InputEvent::PointerUp({50, 80}));
+    RunSeconds(0.5F);
+    EXPECT_EQ(list.ScrollPosition(), 200) << "A finger that rested does not fling.";
+
+    Tap({50, 150});
+    Tap({50, 350});
+    EXPECT_EQ(heard, "3");
+    EXPECT_TRUE(list.ItemAt<Button>(3).IsSelected());
+
+    Drag({50, 200}, {50, 180});
+    RunSeconds(0.2F);
+    EXPECT_GT(list.ScrollPosition(), 240) << "A flick runs on.";
+    Send(InputEvent::Wheel(-50));
+    EXPECT_EQ(list.ScrollPosition(), 700);
+    list.ScrollToView(5);
+    EXPECT_EQ(list.ScrollPosition(), 500);
+    list.SetItemCount(2);
+    EXPECT_EQ(list.ScrollPosition(), 0);
+    EXPECT_EQ(list.SelectedIndex(), -1);
+}
+
+TEST_F(WidgetTest, AListOfTabsAndItsControllerFollowEachOther) {
+    Component& main = Show("<controller name='c' pages='3'/><list name='list' layout='row' controller='c'><Row mode='radio'/>"
+                           "<Row mode='radio'/><Row mode='radio'/></list>", kRow);
+    auto& list = main.Child<List>("list");
+    EXPECT_TRUE(list.ItemAt<Button>(0).IsSelected());
+    Tap(*list.ChildAt(2));
+    EXPECT_EQ(main.GetController("c")->Page(), 2);
+    main.GetController("c")->SetPage(1);
+    EXPECT_EQ(list.SelectedIndex(), 1);
+    EXPECT_FALSE(list.ItemAt<Button>(2).IsSelected());
+}
+
+TEST_F(WidgetTest, AValueTweenReplacesTheRunningOneWithoutCompletingIt) {
+    auto& bar = Show("<progress name='a' format='ratio' size='100,10'><image name='bar' src='panel' inset='0'/>"
+                     "<text name='title'/></progress>").Child<ProgressBar>("a");
+    bar.TweenValue(100, 4).OnComplete(Note("first"));
+    RunSeconds(2);
+    EXPECT_NEAR(bar.Child<Image>("bar").FillAmount(), 0.5, 0.01);
+    bar.TweenValue(20, 0.5F).OnComplete(Note("second"));
+    RunSeconds(0.25F);
+    EXPECT_NEAR(bar.GetValue(), 35, 0.1);
+    RunSeconds(3);
+    EXPECT_EQ(heard, "second ");
+    EXPECT_EQ(bar.Text(), "20/100");
+    EXPECT_EQ(bar.ValueTween(), nullptr);
+}
+
+TEST_F(WidgetTest, ASliderReportsWhileItIsDragged) {
+    auto& slider = Show("<slider name='a' max='1' x='100' size='200,50'><graph name='grip' size='20,20'/></slider>").Child<Slider>("a");
+    slider.onChanged.Add([&] { heard += fmt::format("{} ", slider.GetValue()); });
+    slider.SetValue(0.5);
+    Drag({150, 25}, {700, 400});
+    EXPECT_EQ(heard, "0.25 1 ");
+    EXPECT_EQ(slider.FindChild("grip")->X(), 190);
+}
+
+TEST_F(WidgetTest, AComboBoxDropsDownAndTakesAChoice) {
+    auto& combo = Show("<combo name='a' size='100,50' items='x,y,z' popup='Popup'><text name='title'/></combo>",
+                       std::string(kRow) + "<component name='Popup' size='100,500'><list name='list' inset='0' item='Row'/></component>")
+                      .Child<ComboBox>("a");
+    combo.onChanged.Add([&] { heard += combo.Text(); });
+    Tap(combo);
+    Tap({50, 400});  // Below the popup, which is only as tall as its items.
+    EXPECT_EQ(GetStage().ChildCount(), 1);
+    Tap(combo);
+    Tap({50, 300});
+    EXPECT_EQ(GetStage().ChildCount(), 1);
+    combo.SetItems({"p", "q", "r", "s"});
+    EXPECT_EQ(heard + combo.Text(), "zr");
+}
+
+}  // namespace
+}  // namespace engine::ui
