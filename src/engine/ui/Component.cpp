@@ -32,7 +32,9 @@ void Component::AddChildAt(Object* child, int index) {
     if (child == nullptr || child->disposed_ || IsInside(*child)) {
         throw Error("{} cannot take a child that is null, disposed or around it", Describe());
     }
+    const bool staysLent = child->lent_ && child->parent_ == this;
     child->RemoveFromParent();
+    child->lent_ = staysLent;
     children_.insert(children_.begin() + std::clamp(index, 0, ChildCount()), child);
     child->parent_ = this;
     child->Place();
