@@ -123,8 +123,8 @@ void DrawList::AddText(const Transform2D& transform, const Font& font, std::span
                            std::abs(transform.AxisX.x - transform.AxisY.y) < 1e-3f && shownSize <= kMaxGlyphPixels;
     const Transform2D fromPixels = isUpright ? Transform2D{} : transform * Transform2D::Scaling(Vector2{unitsPerPixel});
 
-    const auto addGlyph = [&](const PlacedGlyph& placed, float outline, Color color) {
-        const Font::Glyph& glyph = font.Rasterize(placed.Character, static_cast<int>(pixelSize), outline);
+    const auto addGlyph = [&](const PlacedGlyph& placed, float grown, Color color) {
+        const Font::Glyph& glyph = font.Rasterize(placed.Character, static_cast<int>(pixelSize), grown / unitsPerPixel);
         if (!glyph.Picture) return;
         Transform2D atPen = fromPixels;
         atPen.Origin = isUpright ? glm::round(transform.Apply(placed.Pen)) : transform.Apply(placed.Pen);
@@ -134,9 +134,9 @@ void DrawList::AddText(const Transform2D& transform, const Font& font, std::span
              Paint{color, style.Greyed}});
     };
     if (style.Outline > 0) {
-        for (const PlacedGlyph& placed : glyphs) addGlyph(placed, style.Outline / unitsPerPixel, style.OutlineColor);
+        for (const PlacedGlyph& placed : glyphs) addGlyph(placed, style.Weight + style.Outline, style.OutlineColor);
     }
-    for (const PlacedGlyph& placed : glyphs) addGlyph(placed, 0, placed.Tint);
+    for (const PlacedGlyph& placed : glyphs) addGlyph(placed, style.Weight, placed.Tint);
 }
 
 void DrawList::AddHosted(const Transform2D& transform, SceneObject& object) {

@@ -54,6 +54,7 @@ struct TextStyle {
     Color OutlineColor{0, 0, 0, 1};
     float Alpha = 1;  ///< Multiplies glyphs and outline.
     bool Greyed = false;
+    float Weight = 0;  ///< Thickens the strokes by this much on every side, in the same units.
 };
 
 /// One frame's 2D drawing, back to front; plain memory, with no GL. Every transform maps the shape's own units to

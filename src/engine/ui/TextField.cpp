@@ -54,6 +54,8 @@ bool TextField::SetAttribute(std::string_view name, const Value& value) {
         format_.align = ParseAlign(kHorizontal, value);
     else if (name == "valign")
         format_.verticalAlign = ParseAlign(kVertical, value);
+    else if (name == "bold")
+        format_.bold = value.Bool();
     else if (name == "wrap")
         format_.wrap = value.Bool();
     else
@@ -83,8 +85,10 @@ void TextField::Draw(DrawList& list, const DrawState& state) const {
 }
 
 void TextField::DrawLayout(DrawList& list, const DrawState& state, const TextLayout& layout) const {
+    constexpr float kBoldWeight = 0.02F;  // In ems.
     list.AddText(state.transform, Instance<Theme>().GetFont(format_.font), layout.glyphs,
-                 {layout.fontSize, format_.outline, format_.outlineColor, state.alpha, state.grayed});
+                 {layout.fontSize, format_.outline, format_.outlineColor, state.alpha, state.grayed,
+ format_.bold ? kBoldWeight * layout.fontSize : 0});
 }
 
 Object* TextField::HitTest(Vector2 point) {

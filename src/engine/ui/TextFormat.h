@@ -19,6 +19,7 @@ struct TextFormat {
     float letterSpacing = 0;
     Align align = Align::Start;
     std::optional<Align> verticalAlign;  ///< Unless set: the top for a text that wraps, else the middle.
+    bool bold = false;
     bool wrap = false;
     bool markup = true;  ///< Whether `[color=#rrggbb]` and `[/color]` are obeyed.
 };
