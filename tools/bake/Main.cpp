@@ -14,10 +14,14 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        {"data", bake::PlanData},   {"fonts", bake::PlanFonts},       {"pictures", bake::PlanPictures},
-        {"ui", bake::PlanLayouts},  {"sounds", bake::PlanSounds},     {"data", bake::PlanData},
-        {"fonts", bake::PlanFonts}, {"pictures", bake::PlanPictures}, {"tables", bake::PlanTables},
+        // clang-format off
+        {"data", bake::PlanData},
+        {"fonts", bake::PlanFonts},
+        {"pictures", bake::PlanPictures},
+        {"sounds", bake::PlanSounds},
+        {"tables", bake::PlanTables},
         {"ui", bake::PlanLayouts},
+        // clang-format on
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

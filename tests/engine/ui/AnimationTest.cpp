@@ -77,7 +77,8 @@ TEST_F(AnimationTest, AReplayRestartsAndCompletionNeverComesInsideTheCall) {
 TEST_F(AnimationTest, StaggeredChildrenWaitAtTheFirstValue) {
     Component& main = Show(
         "<group name='cards'><graph/><graph/></group><transition name='t'>"
-        "<tween target='cards/*' stagger='1' time='0.5' alpha='0 1'/><tween target='cards/*' at='2' time='1' alpha='1 0.5'/></transition>");
+        "<tween target='cards/*' stagger='1' time='0.5' alpha='0 1'/><tween target='cards/*' at='2' time='1' alpha='1 "
+        "0.5'/></transition>");
     main.GetTransition("t")->Play();
     RunSeconds(0.75F);
     EXPECT_EQ(main.FindChild("cards/0")->Alpha(), 1);
@@ -100,7 +101,8 @@ TEST_F(AnimationTest, AnAutomaticTransitionPlaysEachTimeItsComponentAppears) {
 }
 
 TEST_F(AnimationTest, AClipPlaysItsRepetitionsAndStaysOnTheLastFrame) {
-    auto& loader = Show("<loader name='a' src='Fire'/>", "<clip name='Fire' frames='fire_' count='4' fps='10'/>").Child<Loader>("a");
+    auto& loader = Show("<loader name='a' src='Fire'/>", "<clip name='Fire' frames='fire_' count='4' fps='10'/>")
+                       .Child<Loader>("a");
     loader.onPlayEnd.Add(Note("end"));
     loader.Clip()->Play(1, -1, 2);
     RunSeconds(0.35F);

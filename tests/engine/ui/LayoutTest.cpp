@@ -68,7 +68,10 @@ TEST_F(LayoutTest, ARowClosesUpAroundAHiddenChildAndStaysCentred) {
 
 TEST_F(LayoutTest, PointsConvertThroughScaleAndRotation) {
     Instance<Screen>().Resize(1440, 2560);
-    const Object* child = Show("<group x='100' y='100' size='200,200' rotation='90' scale='2'><graph name='a' x='10' size='20,20'/></group>").FindChild("a");
+    const Object* child = Show(
+                              "<group x='100' y='100' size='200,200' rotation='90' scale='2'><graph name='a' x='10' "
+                              "size='20,20'/></group>")
+                              .FindChild("a");
     EXPECT_NEAR(glm::distance(child->LocalToStage({0, 0}), Vector2(400, 20)), 0, 0.01);
     EXPECT_NEAR(glm::distance(child->ScreenToLocal({800, 40}), Vector2(0, 0)), 0, 0.01);
 }

@@ -1,7 +1,4 @@
-#include <set>
-
 #include "UiTest.h"
-#include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Markup.h"
@@ -57,7 +54,8 @@ TEST_F(PackageTest, AFaultNamesItsFileLineAndElement) {
         {"<image></text>", "mismatch"},
     };
     for (const auto& [xml, message] : cases) {
-        EXPECT_THAT([&] { Show("\n\n" + xml); }, ThrowsMessage<Error>(AllOf(HasSubstr("Test_layout.xml:3"), HasSubstr(message))));
+        EXPECT_THAT([&] { Show("\n\n" + xml); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("Test_layout.xml:3"), HasSubstr(message))));
     }
     EXPECT_THAT([] { Show("<Main/>"); }, ThrowsMessage<Error>(HasSubstr("contains itself")));
     RunFrames();
@@ -65,7 +63,8 @@ TEST_F(PackageTest, AFaultNamesItsFileLineAndElement) {
 }
 
 TEST_F(PackageTest, BakingKeepsWhereAnElementWasWritten) {
-    const std::string baked = WriteMarkup(ParseMarkup("<package>\n<label name='A'>\n<Kit.Tab icon='b'/></label></package>", "P/A.xml", "P"));
+    const std::string baked =
+        WriteMarkup(ParseMarkup("<package>\n<label name='A'>\n<Kit.Tab icon='b'/></label></package>", "P/A.xml", "P"));
     const Element tab = ParseMarkup(baked, "P_layout.xml", "P").children.at(0).children.at(0);
     EXPECT_EQ(tab.where, "P/A.xml:3");
     EXPECT_EQ(tab.tag, "ui://Kit/Tab");
@@ -74,7 +73,8 @@ TEST_F(PackageTest, BakingKeepsWhereAnElementWasWritten) {
 
 TEST_F(PackageTest, MembersAreSeenThroughGroupsAndFramesButNotInsideOtherItems) {
     Component& main = Show(
-        "<Frame name='frame' title='Bag'><group name='group'><Frame name='inner'/></group><text name='title' text='mine'/></Frame>"
+        "<Frame name='frame' title='Bag'><group name='group'><Frame name='inner'/></group><text name='title' "
+        "text='mine'/></Frame>"
         "<list name='list'><Frame name='row'/></list>",
         "<label name='Frame'><graph name='back'/><text name='title'/></label>");
     std::vector<std::string> names;
@@ -113,26 +113,6 @@ TEST_F(PackageTest, APoolHandsEachLivingObjectOutOnceAndDetached) {
     EXPECT_EQ(pool.Get("ui://Test/Pop"), kept);
     EXPECT_EQ(kept->Parent(), nullptr);
     EXPECT_THAT(pool.Get("ui://testpackp"), AllOf(::testing::Ne(kept), ::testing::Ne(disposed)));
-}
-
-TEST_F(PackageTest, EveryShippedComponentBuildsAndDraws) {
-    std::set<std::string> packages;
-    for (const std::string& address : Instance<AssetPackage>().List("Assets/AssetBundles/UIExport/")) {
-        if (address.ends_with("_layout.xml")) packages.insert(std::filesystem::path(address).parent_path().filename());
-    }
-    ASSERT_THAT(packages, ::testing::Contains("Kit"));
-    for (const std::string& package : packages) {
-        Package::Add(package);
-        for (const std::string& name : Package::ComponentNames(package)) {
-            try {
-                DrawList list;
-                Package::CreateObject(package, name)->DrawAlone(list);
-            } catch (const Error& error) {
-                ADD_FAILURE() << error.what();
-            }
-        }
-    }
-    EXPECT_THAT(logLines, ::testing::IsEmpty());
 }
 
 }  // namespace

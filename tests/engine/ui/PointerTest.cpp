@@ -28,8 +28,11 @@ TEST_F(PointerTest, WhatTakesATap) {
 }
 
 TEST_F(PointerTest, AClickBubblesUntilItIsStopped) {
-    Component& main = Show("<group name='group'><graph name='under' size='99,99'/><graph name='over' size='99,99'/></group>");
-    const auto note = [this](EventContext& context) { heard += context.sender->Name() + "<" + context.initiator->Name() + " "; };
+    Component& main =
+        Show("<group name='group'><graph name='under' size='99,99'/><graph name='over' size='99,99'/></group>");
+    const auto note = [this](EventContext& context) {
+        heard += context.sender->Name() + "<" + context.initiator->Name() + " ";
+    };
     main.SetName("main");
     for (Object* object : main.Members()) object->onClick.Add(note);
     main.onClick.Add(note);

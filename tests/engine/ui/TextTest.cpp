@@ -40,7 +40,8 @@ TEST_F(TextTest, ATextShrinksOnlyAsFarAsItMustAndIsAligned) {
 }
 
 TEST_F(TextTest, ColourTagsNestAndOtherBracketsAreText) {
-    const TextLayout layout = TextLayout::Of("[color=#ff0000]a[color=#00ff00]b[/color]c[/color][1][color=no]", {}, {900, 50});
+    const TextLayout layout =
+        TextLayout::Of("[color=#ff0000]a[color=#00ff00]b[/color]c[/color][1][color=no]", {}, {900, 50});
     EXPECT_EQ(Lines(layout), "abc[1][color=no]");
     const Color red{1, 0, 0, 1};
     const std::vector<Color> colors{red, {0, 1, 0, 1}, red, {0, 0, 0, 1}};

@@ -18,12 +18,13 @@ protected:
 
     static void Load(const std::string& items) {
         Package::Remove("Test");
-        Package::Add("Test", [items](const std::string& name, const std::string& extension) -> std::optional<std::string> {
-            if (name == "Test_layout") return "<package id='testpack'>" + items + "</package>";
-            if (name == "Test_images") return kPictures;
-            if (extension == ".png") return Bitmap(64, 32).EncodePng();
-            return std::nullopt;
-        });
+        Package::Add("Test",
+                     [items](const std::string& name, const std::string& extension) -> std::optional<std::string> {
+                         if (name == "Test_layout") return "<package id='testpack'>" + items + "</package>";
+                         if (name == "Test_images") return kPictures;
+                         if (extension == ".png") return Bitmap(64, 32).EncodePng();
+                         return std::nullopt;
+                     });
     }
 
     /// Puts a full-screen component of these children on the stage.

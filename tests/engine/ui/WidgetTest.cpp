@@ -96,8 +96,10 @@ TEST_F(WidgetTest, AListScrollsWithinItsContentAndADragIsNoClick) {
 }
 
 TEST_F(WidgetTest, AListOfTabsAndItsControllerFollowEachOther) {
-    Component& main = Show("<controller name='c' pages='3'/><list name='list' layout='row' controller='c'><Row mode='radio'/>"
-                           "<Row mode='radio'/><Row mode='radio'/></list>", kRow);
+    Component& main = Show(
+        "<controller name='c' pages='3'/><list name='list' layout='row' controller='c'><Row mode='radio'/>"
+        "<Row mode='radio'/><Row mode='radio'/></list>",
+        kRow);
     auto& list = main.Child<List>("list");
     EXPECT_TRUE(list.ItemAt<Button>(0).IsSelected());
     Tap(*list.ChildAt(2));
@@ -108,8 +110,10 @@ TEST_F(WidgetTest, AListOfTabsAndItsControllerFollowEachOther) {
 }
 
 TEST_F(WidgetTest, AValueTweenReplacesTheRunningOneWithoutCompletingIt) {
-    auto& bar = Show("<progress name='a' format='ratio' size='100,10'><image name='bar' src='panel' inset='0'/>"
-                     "<text name='title'/></progress>").Child<ProgressBar>("a");
+    auto& bar = Show(
+                    "<progress name='a' format='ratio' size='100,10'><image name='bar' src='panel' inset='0'/>"
+                    "<text name='title'/></progress>")
+                    .Child<ProgressBar>("a");
     bar.TweenValue(100, 4).OnComplete(Note("first"));
     RunSeconds(2);
     EXPECT_NEAR(bar.Child<Image>("bar").FillAmount(), 0.5, 0.01);
@@ -123,7 +127,8 @@ TEST_F(WidgetTest, AValueTweenReplacesTheRunningOneWithoutCompletingIt) {
 }
 
 TEST_F(WidgetTest, ASliderReportsWhileItIsDragged) {
-    auto& slider = Show("<slider name='a' max='1' x='100' size='200,50'><graph name='grip' size='20,20'/></slider>").Child<Slider>("a");
+    auto& slider = Show("<slider name='a' max='1' x='100' size='200,50'><graph name='grip' size='20,20'/></slider>")
+                       .Child<Slider>("a");
     slider.onChanged.Add([&] { heard += fmt::format("{} ", slider.GetValue()); });
     slider.SetValue(0.5);
     Drag({150, 25}, {700, 400});
@@ -132,9 +137,11 @@ TEST_F(WidgetTest, ASliderReportsWhileItIsDragged) {
 }
 
 TEST_F(WidgetTest, AComboBoxDropsDownAndTakesAChoice) {
-    auto& combo = Show("<combo name='a' size='100,50' items='x,y,z' popup='Popup'><text name='title'/></combo>",
-                       std::string(kRow) + "<component name='Popup' size='100,500'><list name='list' inset='0' item='Row'/></component>")
-                      .Child<ComboBox>("a");
+    auto& combo =
+        Show("<combo name='a' size='100,50' items='x,y,z' popup='Popup'><text name='title'/></combo>",
+             std::string(kRow) +
+                 "<component name='Popup' size='100,500'><list name='list' inset='0' item='Row'/></component>")
+            .Child<ComboBox>("a");
     combo.onChanged.Add([&] { heard += combo.Text(); });
     Tap(combo);
     Tap({50, 400});  // Below the popup, which is only as tall as its items.

@@ -29,7 +29,8 @@ protected:
     [[nodiscard]] GeneratedFiles Generate(const std::string& shopItems) const {
         Write("ui/Shop/Main.xml", "<package>\n" + shopItems + "</package>");
         std::vector<PackageSource> packages;
-        for (const auto& folder : PackageFolders(folder_.Path() / "ui")) packages.push_back(PackageSource::Read(folder));
+        for (const auto& folder : PackageFolders(folder_.Path() / "ui"))
+            packages.push_back(PackageSource::Read(folder));
         GeneratedFiles files;
         for (const PackageModel& package : ModelClasses(packages, folder_.Path() / "src")) WriteClasses(package, files);
         return files;
@@ -65,8 +66,8 @@ TEST_F(ClassGeneratorTest, AFaultNamesItsFileAndLine) {
         {"<component name='A' id='1'/><label name='B' id='1'/>", "id of another item"},
     };
     for (const auto& [xml, message] : cases) {
-        EXPECT_THAT([&] { return Generate(xml); },
-                    ::testing::ThrowsMessage<engine::ui::MarkupError>(AllOf(HasSubstr("Shop/Main.xml:2"), HasSubstr(message))));
+        EXPECT_THAT([&] { return Generate(xml); }, ::testing::ThrowsMessage<engine::ui::MarkupError>(
+                                                       AllOf(HasSubstr("Shop/Main.xml:2"), HasSubstr(message))));
     }
 }
 
