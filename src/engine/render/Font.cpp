@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t kMaxCachedGlyphs = 8192;
 constexpr float kOutlineStepsPerPixel = 4;
+/// Up to this many pixels of growth come from the contour, which keeps bold strokes crisp; the rest is swept.
+constexpr float kContourGrowth = 1.25f;
 
 /// The glyph's coverage, swept with a soft-edged disc. Unlike a stroked contour, this leaves no gaps in the small
 /// counters of Chinese characters.
@@ -55,13 +58,18 @@ struct Font::Face {
 
     [[nodiscard]] Glyph Render(char32_t character, int pixelSize, float outline) const {
         if (FT_Set_Pixel_Sizes(Handle, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-            FT_Load_Char(Handle, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            FT_Load_Char(Handle, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
             return {};
         }
-        const FT_GlyphSlotRec& slot = *Handle->glyph;
+        FT_GlyphSlotRec& slot = *Handle->glyph;
+        const float swept = std::max(outline - kContourGrowth, 0.0f);
+        const FT_Pos grown = std::lround((outline - swept) * 64);  // 64ths of a pixel.
+        FT_Outline_Embolden(&slot.outline, 2 * grown);
+        FT_Outline_Translate(&slot.outline, -grown, -grown);
+        if (FT_Render_Glyph(&slot, FT_RENDER_MODE_NORMAL) != 0) return {};
         if (slot.bitmap.width == 0 || slot.bitmap.rows == 0) return {};
-        const int margin = static_cast<int>(std::ceil(outline));
-        return {Texture::FromBitmap(Sweep(slot.bitmap, outline, margin)), slot.bitmap_left - margin,
+        const int margin = static_cast<int>(std::ceil(swept));
+        return {Texture::FromBitmap(Sweep(slot.bitmap, swept, margin)), slot.bitmap_left - margin,
                 slot.bitmap_top + margin};
     }
 };
