@@ -14,14 +14,9 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        // clang-format off
-        {"data", bake::PlanData},
-        {"fonts", bake::PlanFonts},
-        {"pictures", bake::PlanPictures},
-        {"sounds", bake::PlanSounds},
-        {"tables", bake::PlanTables},
-        {"ui", bake::PlanLayouts},
-        // clang-format on
+        // One to a line.
+        {"data", bake::PlanData},     {"fonts", bake::PlanFonts},   {"pictures", bake::PlanPictures},
+        {"sounds", bake::PlanSounds}, {"tables", bake::PlanTables}, {"ui", bake::PlanLayouts},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);
