@@ -1,8 +1,14 @@
 #include "UiTest.h"
+#include "engine/platform/Audio.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/ComboBox.h"
+#include "engine/ui/Graph.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Theme.h"
 
 namespace engine::ui {
 namespace {
@@ -54,6 +60,32 @@ TEST_F(WidgetTest, ButtonsAndTheirControllerFollowEachOther) {
     main.GetController("c")->SetPage(1);
     EXPECT_EQ(selection(), "1 011");
     EXPECT_EQ(heard, "changed ");
+}
+
+TEST_F(WidgetTest, AButtonClicksAtTheThemesVolume) {
+    Component& main = Show("<button name='loud'/><button name='quiet' sound='false'/>");
+    auto& theme = Instance<Theme>();
+    theme.clickSound =
+        std::make_shared<AudioClip>("Click", Instance<AssetPackage>().Require("Assets/AssetBundles/Sounds/Click.wav"));
+    theme.soundVolume = 0.25F;
+    for (Object* button : main.Children()) button->FireClick();
+    EXPECT_THAT(Instance<Audio>().Playing(), ::testing::ElementsAre(::testing::Field(&Voice::volume, 0.25F)));
+}
+
+TEST_F(WidgetTest, AGraphShowsASceneObjectAtItsPivotWhileThatLives) {
+    Component& main = Show("<graph name='a' x='100' y='200' size='40,40'/>");
+    SceneObject& effect = Instance<Scenes>().Create("effect");
+    main.Child<Graph>("a").SetHosted(&effect);
+    const auto hostedAt = [] {
+        DrawList list;
+        GetStage().Render(list);
+        const auto run = std::ranges::find_if(list.Runs(), &DrawList::Run::Hosted);
+        return run == list.Runs().end() ? std::nullopt : std::optional(run->HostedTransform.Origin);
+    };
+    EXPECT_EQ(hostedAt(), Vector2(120, 220));
+    effect.Destroy();
+    RunFrames();
+    EXPECT_EQ(hostedAt(), std::nullopt);
 }
 
 TEST_F(WidgetTest, SettingTheCountRendersEveryItemAndReusesThem) {

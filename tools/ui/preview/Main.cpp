@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/assets/AssetPackage.h"
@@ -76,7 +77,8 @@ private:
     void Set(std::string_view assignment) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string_view::npos) throw Error(kUsage);
-        const std::string_view name = assignment.substr(0, equals);
+        std::string name(assignment.substr(0, equals));
+        std::ranges::replace(name, '/', '.');  // A path may end in a controller, which is no child.
         const std::string_view value = assignment.substr(equals + 1);
         subject_->Set(name, ui::IsReferenceAttribute(name) ? ui::ResolveReference(value, {}) : std::string(value));
     }
