@@ -1,16 +1,18 @@
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Instance.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 
 namespace {
 struct AllCameras : std::vector<Handle<Camera>> {};
 
+constexpr char kStageCameraName[] = "Stage Camera";
 constexpr Vector2 kFlipY{1, -1};
 }  // namespace
 
@@ -21,6 +23,20 @@ Camera* Camera::Main() {
         }
     }
     return nullptr;
+}
+
+Camera& Camera::OfStage() {
+    SceneObject* object = Instance<Scenes>().Find(kStageCameraName);
+    if (object == nullptr) object = &Instance<Scenes>().Create(kStageCameraName);
+    object->KeepAcrossScenes();
+    return object->GetOrAdd<Camera>();
+}
+
+bool Camera::ShowsStage() {
+    const auto isStage = [](const Handle<Camera>& camera) {
+        return camera && camera->Object().name == kStageCameraName;
+    };
+    return Main() == nullptr || std::ranges::any_of(Main()->stack, isStage);
 }
 
 void Camera::OnCreate() {

@@ -38,6 +38,10 @@ public:
 
     /// The oldest active camera on an object tagged "MainCamera"; null when there is none. Cheap.
     [[nodiscard]] static Camera* Main();
+    /// The camera that stands for the UI in a `stack`, on the object "Stage Camera"; made on first use.
+    [[nodiscard]] static Camera& OfStage();
+    /// The UI is drawn when there is no main camera, or that camera has it in its stack.
+    [[nodiscard]] static bool ShowsStage();
 
     /// World to eye space as OpenGL has it (looking along -z). This is where left-handed turns right-handed, so
     /// triangles that face the camera wind as they would in a mirror.

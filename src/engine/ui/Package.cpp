@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Instance.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Library.h"
 #include "engine/ui/Stage.h"
@@ -56,7 +57,10 @@ Object* Package::CreateObjectFromUrl(std::string_view url) {
 
 void Package::CreateObjectAsync(std::string_view package, std::string_view item, Callback<Object*> created) {
     Instance<Stage>().Defer([url = Url(package, item), created = std::move(created)] {
-        if (created) created(CreateObjectFromUrl(url));
+        if (!created) return;
+        Object* object = nullptr;
+        Guarded([&] { object = CreateObjectFromUrl(url); });
+        created(object);
     });
 }
 

@@ -36,7 +36,8 @@ struct Package {
     /// Throws `Error` when there is no such item.
     static Object* CreateObject(std::string_view package, std::string_view item);
     static Object* CreateObjectFromUrl(std::string_view url);
-    /// Makes the object and calls back at the stage's next update, never inside this call.
+    /// Makes the object and calls back at the stage's next update, never inside this call. A failure is reported,
+    /// and the callback gets null.
     static void CreateObjectAsync(std::string_view package, std::string_view item, Callback<Object*> created);
 
     /// From now on every object of the item, however it is made, is of this class. The package need not be loaded yet.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace frame {
+
+/// Lays the UI over the picture of its object's camera, which shows only the world without it.
+class CameraAdd : public engine::Behaviour {
+protected:
+    void OnStart() override;
+};
+
+}  // namespace frame
