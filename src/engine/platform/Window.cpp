@@ -242,6 +242,12 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void Window::SetIcon(int width, int height, std::vector<std::uint8_t> pixels) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(state_->window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(state_->window);
 }

@@ -30,6 +30,8 @@ public:
     /// The phone-shaped part of the surface.
     [[nodiscard]] Viewport GameArea() const;
     [[nodiscard]] bool IsMinimized() const;
+    /// Rows from the top, four bytes (red, green, blue, alpha) to a pixel.
+    void SetIcon(int width, int height, std::vector<std::uint8_t> pixels);
     /// Shows what was drawn.
     void Present();
 

@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "app/Game.h"
+#include "app/WindowLoop.h"
+#include "engine/platform/Application.h"
+
+int main(int argc, char** argv) try {
+    using engine::Application;
+
+    std::string dataFolder;
+    CLI::App commandLine("Varantis: massed armies in ancient China.", "varantis");
+    commandLine.add_option("--data-dir", dataFolder, "Where saves and settings live (~/.local/share/varantis)")
+        ->type_name("DIR");
+    commandLine.set_version_flag("--version", "varantis " + Application::BuiltVersion(), "Print the version and exit");
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    }
+
+    app::Game game({.dataFolder = dataFolder.empty() ? Application::DefaultDataFolder().string() : dataFolder,
+                    .seed = std::random_device()()});
+    app::PlayInWindow(game);
+    return 0;
+} catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "%s (see --help).\n", error.what());
+    return 2;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+}
