@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Font.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Services.h"
@@ -53,9 +52,7 @@ void GameInit::OnCreate() {
 void GameInit::InitArgs() {
     Instance<engine::Time>().targetFrameRate = 60;
     Instance<engine::Input>().SetMultiTouch(true);
-    auto& theme = Instance<engine::ui::Theme>();
-    theme.RegisterFont(kFontName, engine::Font::Load(engine::kDefaultFontAddress));
-    theme.defaultFont = kFontName;
+    Instance<engine::ui::Theme>().defaultFont = kFontName;
     Instance<engine::ui::Stage>().SetDesignSize({720, 1280});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
@@ -77,6 +78,9 @@ struct Window::State {
     }
 
     void Create(const std::string& title, int width, int height, Uint32 flags) {
+        // A software renderer frees and takes back its buffers every frame: handed back to the system each time, they
+        // make it up to four times slower.
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -61,6 +61,7 @@ void Runtime::SetFocus(bool hasFocus) {
 
 void Runtime::Quit() {
     if (std::exchange(hasQuit_, true)) return;
+    hasFocus_ = true;  // A game that went on in the background has progress to save, too.
     SetFocus(false);
     ForEachActive([](Behaviour& behaviour) { behaviour.OnQuit(); });
 }

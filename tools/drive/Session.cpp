@@ -1,0 +1,141 @@
+#include "drive/Session.h"
+
+#include <cstdlib>
+
+#include "drive/Arguments.h"
+#include "engine/core/Instance.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace drive {
+
+using engine::InputEvent;
+using engine::Instance;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kLongestSide = 8192;
+constexpr int kDragFrames = 12;
+/// The finger rests before it lifts, so that a list stays where it was dragged to.
+constexpr float kDragRestSeconds = 0.2F;
+
+engine::Viewport ParseSize(std::string_view size) {
+    const std::size_t cross = size.find('x');
+    if (cross != std::string_view::npos) {
+        const int width = ParseNumber<int>(size.substr(0, cross));
+        const int height = ParseNumber<int>(size.substr(cross + 1));
+        if (std::min(width, height) > 0 && std::max(width, height) <= kLongestSide) {
+            return engine::FitPhoneShape(width, height);
+        }
+    }
+    throw engine::Error("\"{}\" is not a size such as 720x1280", size);
+}
+
+std::filesystem::path MakeFreshFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "varantis-drive-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw engine::Error("no temporary folder could be made");
+    return pattern;
+}
+
+/// Ten in the morning, on a day of 2025.
+std::chrono::system_clock::time_point DateOf(std::uint64_t seed) {
+    using namespace std::chrono;
+    return sys_days(2025y / January / 1) + days(seed % 365) + 10h;
+}
+
+}  // namespace
+
+Session::Session(const Options& options)
+    : gameOptions_{options.dataFolder, options.seed.value_or(1), options.debug},
+      ownsDataFolder_(options.dataFolder.empty()),
+      screen_(ParseSize(options.size.value_or("720x1280"))),
+      dice_(~gameOptions_.seed),
+      startDate_(DateOf(gameOptions_.seed)) {
+    if (ownsDataFolder_) gameOptions_.dataFolder = MakeFreshFolder();
+}
+
+Session::~Session() {
+    Kill();
+    std::error_code ignored;
+    if (ownsDataFolder_) std::filesystem::remove_all(DataFolder(), ignored);
+}
+
+void Session::Launch() {
+    if (game_) return;
+    game_.emplace(gameOptions_);
+    ++gameOptions_.seed;  // The next launch is not to roll the same numbers again.
+    Instance<engine::Screen>().Resize(screen_.width, screen_.height);
+    Instance<engine::Time>().wallClock = [this] {
+        return startDate_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed_);
+    };
+    Instance<engine::Log>().onUnhandledError.Add([this](const std::string& message) {
+        if (!firstError_) firstError_ = message;
+    });
+    game_->Start();
+    Frame();
+}
+
+void Session::Quit() {
+    if (game_) game_->Quit();
+    Kill();
+    ThrowFirstError();
+}
+
+void Session::Kill() {
+    renderer_.reset();
+    game_.reset();
+}
+
+void Session::Frame() {
+    PassTime(kFrame);
+    game_->Step(kFrame);
+    ThrowFirstError();
+}
+
+void Session::Wait(float seconds) {
+    for (auto frames = std::llround(seconds / kFrame); frames > 0; --frames) Frame();
+}
+
+void Session::Send(InputEvent event) {
+    Instance<engine::Input>().Push(std::move(event));
+    Frame();
+}
+
+void Session::Tap(Vector2 point) {
+    Send(InputEvent::PointerDown(point));
+    Send(InputEvent::PointerUp(point));
+}
+
+void Session::Drag(Vector2 from, Vector2 to) {
+    Send(InputEvent::PointerDown(from));
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Send(InputEvent::PointerMove(glm::mix(from, to, static_cast<float>(frame) / kDragFrames)));
+    }
+    Wait(kDragRestSeconds);
+    Send(InputEvent::PointerUp(to));
+}
+
+void Session::Blur() {
+    game_->SetFocus(false);
+    if (game_->WantsFrames()) Frame();
+    game_->SetFocus(true);
+    ThrowFirstError();
+}
+
+void Session::Shoot(const std::filesystem::path& file) {
+    if (!surface_) surface_ = engine::Window::OpenOffscreen(screen_.width, screen_.height);
+    if (!renderer_) renderer_ = std::make_unique<engine::Renderer>();
+    game_->Draw(*renderer_);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    renderer_->ReadPixels().Save(file);
+    ThrowFirstError();
+}
+
+void Session::ThrowFirstError() {
+    if (firstError_) throw engine::Error("an error reached the frame loop: {}", *firstError_);
+}
+
+}  // namespace drive
