@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/Game.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Window.h"
@@ -27,7 +27,7 @@ class FramePacer {
 public:
     /// Waits until the next frame is due, and gives the seconds since the last one.
     float NextFrame() {
-        const auto period = Clock::duration(std::chrono::seconds(1)) / Instance<engine::Time>().targetFrameRate;
+        const auto period = Clock::duration(std::chrono::seconds(1)) / Instance<engine::Application>().targetFrameRate;
         due_ = std::max(due_ + period, Clock::now());
         std::this_thread::sleep_until(due_);
         const auto now = Clock::now();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Instance.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Package.h"
 #include "engine/ui/Stage.h"

@@ -1,6 +1,6 @@
 #include "launcher/GameInit.h"
 
-#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/Theme.h"
 #include "launcher/CounselCard.h"
 #include "launcher/PackageStatus.h"
+#include "launcher/UI_WelcomeMain.h"
 #include "launcher/VersionResManager.h"
 #include "launcher/WelcomeBinder.h"
 #include "launcher/WelcomeModule.h"
@@ -50,7 +51,7 @@ void GameInit::OnCreate() {
 }
 
 void GameInit::InitArgs() {
-    Instance<engine::Time>().targetFrameRate = 60;
+    Instance<engine::Application>().targetFrameRate = 60;
     Instance<engine::Input>().SetMultiTouch(true);
     Instance<engine::ui::Theme>().defaultFont = kFontName;
     Instance<engine::ui::Stage>().SetDesignSize({720, 1280});
@@ -94,7 +95,8 @@ void GameInit::VersionCheckComplete() {
 
 void RegisterLauncher() {
     Instance<engine::BehaviourRegistry>().Add<GameInit>();
-    Instance<engine::Services>().ads = std::make_unique<engine::LocalAds>([] { return std::make_unique<CounselCard>(); });
+    Instance<engine::Services>().ads =
+        std::make_unique<engine::LocalAds>([] { return std::make_unique<CounselCard>(); });
 }
 
 }  // namespace launcher

@@ -96,7 +96,8 @@ engine::Task<> VersionResManager::Download(const engine::PackageUpdater& updater
         VersionLog("====== 没有需要更新的资源 ======");
         co_return;
     }
-    VersionLog(fmt::format("更新资源：==》 文件总数:{0}:::总大小:{1}", downloader.FileCount(), downloader.TotalBytes()));
+    VersionLog(
+        fmt::format("更新资源：==》 文件总数:{0}:::总大小:{1}", downloader.FileCount(), downloader.TotalBytes()));
     downloader.onFileFailed = [this](const std::string& name, const std::string& error) {
         VersionLog("更新文件失败: " + name + " size: " + error);
     };

@@ -52,11 +52,11 @@ void Driver::RunLines(std::istream& lines, const std::filesystem::path& file) {
 void Driver::RunCommand(Arguments& arguments) {
     static const std::map<std::string_view, void (Driver::*)(Arguments&)> kCommands{
         {"options", &Driver::SetOptions}, {"include", &Driver::Include}, {"prepare", &Driver::Prepare},
-        {"restart", &Driver::Restart}, {"crash", &Driver::Crash}, {"quit", &Driver::Quit},
-        {"blur", &Driver::Blur}, {"tap", &Driver::Tap}, {"drag", &Driver::Drag},
-        {"type", &Driver::Type}, {"key", &Driver::PressKey}, {"wait", &Driver::Wait},
-        {"until", &Driver::Until}, {"gone", &Driver::Gone}, {"expect", &Driver::Expect},
-        {"dump", &Driver::Dump}, {"shot", &Driver::Shot}, {"monkey", &Driver::Monkey},
+        {"restart", &Driver::Restart},    {"crash", &Driver::Crash},     {"quit", &Driver::Quit},
+        {"blur", &Driver::Blur},          {"tap", &Driver::Tap},         {"drag", &Driver::Drag},
+        {"type", &Driver::Type},          {"key", &Driver::PressKey},    {"wait", &Driver::Wait},
+        {"until", &Driver::Until},        {"gone", &Driver::Gone},       {"expect", &Driver::Expect},
+        {"dump", &Driver::Dump},          {"shot", &Driver::Shot},       {"monkey", &Driver::Monkey},
     };
     const std::string name = arguments.Word();
     if (name.starts_with('#')) return;

@@ -14,6 +14,8 @@ struct Application {
     std::filesystem::path dataFolder;
     /// The read-only files shipped with the program: the baked asset package.
     std::filesystem::path packageFolder;
+    /// Frames a second that the window aims at.
+    int targetFrameRate = 60;
     /// Whether frames go on while another window has the focus.
     bool runInBackground = false;
 

@@ -247,7 +247,8 @@ bool Window::IsMinimized() const {
 }
 
 void Window::SetIcon(int width, int height, std::vector<std::uint8_t> pixels) {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(state_->window, icon);
     SDL_FreeSurface(icon);
 }
