@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Object.h"
+#include "engine/ui/Pool.h"
+#include "frame/MonoSingleton.h"
+
+namespace shell {
+
+/// The one pool of reusable UI objects, by item URL. It never shrinks.
+class UIPoolUtl : public frame::MonoSingleton<UIPoolUtl> {
+public:
+    /// A waiting object or a new one, without a parent; null when the item is not a `T`.
+    template <class T>
+    [[nodiscard]] T* GetObject(std::string_view uiUrl = T::URL) {
+        return pool.Get(uiUrl)->template As<T>();
+    }
+    /// Does not detach it. Returning it twice is harmless.
+    void ReturnObject(engine::ui::Object* gObject) { pool.Return(gObject); }
+
+private:
+    engine::ui::Pool pool;
+};
+
+}  // namespace shell
