@@ -38,7 +38,8 @@ std::array<int, 4> Texel(const Picture& picture, int x, int y) {
 }
 
 TEST(Pictures, TheLastValueColoursLayersThroughWhatTheyReferTo) {
-    const Picture picture = Compose("base: left cloth=#00ff00  # quoted: below\n blue: @base\n  cloth=$sky sky=#0000ff slice=1,0,2,0");
+    const Picture picture =
+        Compose("base: left cloth=#00ff00  # quoted: below\n blue: @base\n  cloth=$sky sky=#0000ff slice=1,0,2,0");
 
     EXPECT_EQ(picture.Name, "blue");
     EXPECT_THAT(picture.Slice, testing::Optional(ElementsAre(1, 0, 2, 0)));
@@ -58,8 +59,10 @@ TEST(Pictures, ALayerThatRefersToBelowReplacesTheLayersUnderIt) {
 
 TEST(Pictures, ADrawingUsesTheLibraryAndItsOwnIdsWin) {
     const Recipe recipe = RecipeReader().Read("a: cloth=#00ff00").back();
-    const Picture picture = Library().Complete(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-slice="1 2 3 4">
-        <defs><rect id="square" width="8" height="8"/></defs><use href="#square" fill="url(#paint)"/></svg>)svg", recipe);
+    const Picture picture =
+        Library().Complete(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" data-slice="1 2 3 4">
+        <defs><rect id="square" width="8" height="8"/></defs><use href="#square" fill="url(#paint)"/></svg>)svg",
+                           recipe);
 
     EXPECT_THAT(picture.Slice, testing::Optional(ElementsAre(1, 2, 3, 4)));
     EXPECT_THAT(Texel(picture, 15, 15), ElementsAre(0, 255, 0, 255));
