@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "app/Process.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Bitmap.h"
+
+namespace app {
+namespace {
+
+using test::Process;
+using ::testing::HasSubstr;
+
+const std::string kDrive = test::Program("varantis-drive");
+
+// The scripts of tests/play show that commands succeed. They prove nothing unless commands can also fail.
+TEST(DriveTest, AFailedCommandEndsTheRunAndNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"# a comment\n\njump", "stdin:3: jump: there is no such command"},
+        {"tap list_Mode/0", "list_Mode/0 is not on the screen"},
+        {"tap btn_DeleteData\ntap btn_Start", "stdin:2: tap btn_Start: btn_Start is covered by WelcomeMain/Clear"},
+        {"tap btn_DeleteData\nuntil btn_Start 1", "after 1 s, btn_Start is covered"},
+        {"tap 720 5", "the screen is only 720 by 1280"},
+        {"gone btn_Start 0", "still on the screen"},
+        {"expect btn_Start Sta", "btn_Start reads \"Start\""},
+        {"expect btn_Start S*x", "btn_Start reads \"Start\""},
+        {"type Zhao", "no text field has the keyboard"},
+        {"wait soon", "not a number"},
+        {"wait 0 0", "too many arguments"},
+        {"include in", "without end"},
+        {"wait 0\noptions --debug", "before every other command"},
+    };
+    for (const auto& [script, complaint] : cases) {
+        Process run({kDrive, "-"}, std::string(script) + "\ndump\n");
+        EXPECT_EQ(run.Wait(), 1) << script;
+        EXPECT_THAT(run.Errors(), HasSubstr(complaint));
+        EXPECT_EQ(run.Output(), "");
+    }
+}
+
+TEST(DriveTest, DumpAndShotAgreeOnTheScreensPixels) {
+    Process run({kDrive, "--size", "360x800", "-"}, "options --size 720x1280\ndump\nshot new/title.png\nquit\njump\n");
+    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+    EXPECT_THAT(run.Output(), HasSubstr("btn_Start <StartButton> [80,644 200x56] \"Start\"\n"));
+    const auto shot = engine::Bitmap::Decode(engine::ReadFile(run.File("new/title.png")).value());
+    ASSERT_EQ(std::pair(shot.Width, shot.Height), std::pair(360, 800));
+    const std::uint8_t* lacquer = shot.At(105, 672);
+    EXPECT_GT(lacquer[0], 2 * lacquer[1]);
+}
+
+TEST(DriveTest, APreparedSaveReachesTheStore) {
+    const test::TemporaryFolder folder;
+    engine::WriteFileDurably(folder.Path() / "save.json", R"({"Text": "a", "Number": 3, "File": {"list": [1]}})");
+    engine::WriteFileDurably(folder.Path() / "script.play", "prepare save.json\n");
+    Process run({kDrive, "--data-dir", folder.Path(), folder.Path() / "script.play"});
+    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+    engine::KeyValueStore store;
+    store.Open(folder.Path());
+    EXPECT_EQ(store.GetString("Text"), "a");
+    EXPECT_EQ(store.GetInt("Number"), 3);
+    EXPECT_EQ(store.GetString("File"), R"({"list":[1]})");
+}
+
+}  // namespace
+}  // namespace app

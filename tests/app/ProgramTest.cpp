@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "app/Process.h"
+#include "engine/platform/FolderLock.h"
+
+namespace app {
+namespace {
+
+using test::Eventually;
+using test::Process;
+using ::testing::HasSubstr;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    /// One plain sentence, and a failure.
+    static void ExpectRefusal(const std::vector<std::string>& command, const std::string& words) {
+        Process process(command);
+        EXPECT_GT(process.Wait(), 0) << words;
+        EXPECT_THAT(process.Errors(), HasSubstr(words));
+        EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+    }
+
+    test::TemporaryFolder folder;
+    const std::string game = test::Program("varantis");
+    const std::filesystem::path data = folder.Path() / "data";
+};
+
+TEST_F(ProgramTest, TellsItsVersionAndOptions) {
+    for (const auto& [option, words] : {std::pair{"--version", "varantis 1."}, {"--help", "--data-dir DIR"}}) {
+        Process process({game, option});
+        EXPECT_EQ(process.Wait(), 0);
+        EXPECT_THAT(process.Output(), HasSubstr(words));
+    }
+}
+
+TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
+    engine::WriteFileDurably(data / "store.db", "unreadable, so that opening it would move it");
+    ExpectRefusal({game, "--debug"}, "--debug");
+    ExpectRefusal({game, "--data-dir", data}, "no display");
+    ExpectRefusal({"SDL_VIDEODRIVER=dummy", game, "--data-dir", data}, "OpenGL ES 3");
+    ExpectRefusal({game, "--data-dir", data / "store.db/inside"}, "cannot be written");
+    {
+        const engine::FolderLock otherCopy(data);
+        ExpectRefusal({game, "--data-dir", data}, "Another copy");
+    }
+    const auto stray = folder.Path() / "bin/varantis";
+    create_directory(stray.parent_path());
+    std::filesystem::copy_file(game, stray);
+    ExpectRefusal({stray, "--data-dir", data}, "no asset package");
+    EXPECT_THAT(engine::ListFiles(data), ::testing::ElementsAre("lock", "store.db"));
+}
+
+TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});
+        ASSERT_TRUE(Eventually([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; }));
+        process.Signal(signal);
+        EXPECT_EQ(process.Wait(), 0) << process.Errors();
+    }
+}
+
+TEST_F(ProgramTest, TheWindowFitsTheDesktopAndThePointerStaysTrueAfterAResize) {
+    const Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+    const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
+    const auto onWindow = [&](std::vector<std::string> command) {
+        command.insert(command.begin(), {display, "xdotool", "search", "--name", "^Varantis$"});
+        Process tool(command);
+        tool.Wait();
+        return tool.Output();
+    };
+
+    Process process({display, game, "--data-dir", data});
+    ASSERT_TRUE(Eventually([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; }));
+    EXPECT_THAT(onWindow({"getwindowgeometry"}), HasSubstr("540x960"));
+
+    // Half the design size, between bars 320 wide: the login button's middle is at 360, 1136 of the design.
+    onWindow({"windowsize", "1000", "640"});
+    EXPECT_TRUE(Eventually([&] {
+        onWindow({"mousemove", "--window", "%1", "500", "568", "click", "1"});
+        return exists(data / "account");
+    }));
+}
+
+}  // namespace
+}  // namespace app
