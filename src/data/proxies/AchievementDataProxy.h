@@ -8,11 +8,12 @@
 #include "data/proxies/IDataProxy.h"
 #include "data/values/AchievementVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// The achievements of the current game. The player's own records keep the earliest day of each across games.
-class AchievementDataProxy : public frame::Singleton<AchievementDataProxy>, public IDataProxy {
+class AchievementDataProxy : public frame::Singleton<AchievementDataProxy>, public IDataProxy, public frame::INotice {
 public:
     void Init() override;
     void Run() override {}

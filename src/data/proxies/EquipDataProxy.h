@@ -8,11 +8,12 @@
 #include "data/values/EquipVo.h"
 #include "data/values/GeneralVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// The player's equipment, who wears it, and the siege weapons.
-class EquipDataProxy : public frame::Singleton<EquipDataProxy>, public IDataProxy {
+class EquipDataProxy : public frame::Singleton<EquipDataProxy>, public IDataProxy, public frame::INotice {
 public:
     void Init() override;
     void Run() override;
@@ -56,6 +57,8 @@ public:
 
 private:
     void TechnologyChange(tables::TechnologyId technologyId);
+    /// Empties the slot that holds the piece. Gives its former wearer, or null.
+    static GeneralPtr TakeOff(EquipVo& piece);
 
     std::shared_ptr<EquipFile> equipFile_ = std::make_shared<EquipFile>();
     int equipMaxNum_ = 0;

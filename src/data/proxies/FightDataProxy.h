@@ -8,12 +8,13 @@
 #include "data/values/HookVo.h"
 #include "data/values/LevelCompleteVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 #include "tables/ids/TechnologyId.h"
 
 namespace data {
 
 /// The formation, the levels cleared, the idle battles and the battle's settings.
-class FightDataProxy : public frame::Singleton<FightDataProxy>, public IDataProxy {
+class FightDataProxy : public frame::Singleton<FightDataProxy>, public IDataProxy, public frame::INotice {
 public:
     void Init() override;
     void Run() override;

@@ -11,12 +11,13 @@
 #include "data/values/GeneralVo.h"
 #include "data/values/Reward.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 #include "tables/BuildDicTable.h"
 
 namespace data {
 
 /// The roster of generals: recruiting, levels, skills, ranks, studies and the formation's open slots.
-class GeneralDataProxy : public frame::Singleton<GeneralDataProxy>, public IDataProxy {
+class GeneralDataProxy : public frame::Singleton<GeneralDataProxy>, public IDataProxy, public frame::INotice {
 public:
     GeneralPtr firstGeneralVo;  ///< Null until role creation has chosen one.
     /// The order in which formation slots open: the first `GetMaxFightGeneralNums()` of them are open.

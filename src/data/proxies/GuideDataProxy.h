@@ -5,12 +5,13 @@
 #include "data/files/SaveFiles.h"
 #include "data/proxies/IDataProxy.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 #include "tables/ids/GuideId.h"
 
 namespace data {
 
 /// The tutorial's current step, and the gifts that three of the steps carry.
-class GuideDataProxy : public frame::Singleton<GuideDataProxy>, public IDataProxy {
+class GuideDataProxy : public frame::Singleton<GuideDataProxy>, public IDataProxy, public frame::INotice {
 public:
     static constexpr tables::GuideId kLastStep = tables::GuideId::ID_10033;
 

@@ -6,11 +6,12 @@
 #include "data/proxies/IDataProxy.h"
 #include "data/values/ItemVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// The bag of item stacks. Every gain and every payment of the game goes through `AddItem`.
-class ItemDataProxy : public frame::Singleton<ItemDataProxy>, public IDataProxy {
+class ItemDataProxy : public frame::Singleton<ItemDataProxy>, public IDataProxy, public frame::INotice {
 public:
     void Init() override;
     void Run() override;

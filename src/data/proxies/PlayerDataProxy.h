@@ -8,11 +8,12 @@
 #include "data/values/AchievementVo.h"
 #include "data/values/TechnologyVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// The role, its talents, its best achievements and the volumes: all that survives a new game.
-class PlayerDataProxy : public frame::Singleton<PlayerDataProxy>, public IDataProxy {
+class PlayerDataProxy : public frame::Singleton<PlayerDataProxy>, public IDataProxy, public frame::INotice {
 public:
     bool hasUpdateReward = false;  ///< The app's version changed since the last run.
     bool hasDeleteReward = false;  ///< The boot cleared the progress of an old version.

@@ -7,12 +7,13 @@
 #include "data/values/TechnologyVo.h"
 #include "data/values/UnlockTechnologyVo.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// Two lists: the unlocks studied in the tree, which are saved, and the technologies in force in this run (cards and
 /// talents), which are not. A lookup that finds nothing gives null, or 0.
-class TechnologyDataProxy : public frame::Singleton<TechnologyDataProxy>, public IDataProxy {
+class TechnologyDataProxy : public frame::Singleton<TechnologyDataProxy>, public IDataProxy, public frame::INotice {
 public:
     void Init() override;
     void Run() override {}

@@ -6,12 +6,13 @@
 #include "data/files/SaveFiles.h"
 #include "data/proxies/IDataProxy.h"
 #include "frame/Singleton.h"
+#include "frame/notices/INotice.h"
 
 namespace data {
 
 /// The game clock: a day passes with each second of game time. It sends TIME_ONE_MONTH and TIME_ONE_YEAR when one
 /// begins, and then TIME_ONE_DAY.
-class TimeDataProxy : public frame::Singleton<TimeDataProxy>, public IDataProxy {
+class TimeDataProxy : public frame::Singleton<TimeDataProxy>, public IDataProxy, public frame::INotice {
 public:
     int day = 0;    ///< 1 to `dayLimit`.
     int month = 0;  ///< 1 to `monthLimit`.

@@ -25,7 +25,7 @@ struct GeneralVo final : IDataVo, BattleSums {
     std::string name;  ///< A special general's own; for the others a number, drawn anew at each load.
     int level = 0;
     int exploit = 0;  ///< The merit that decides the official rank.
-    tables::UnitId unitId = tables::UnitId::ID_1101;
+    tables::UnitId unitId = tables::UnitId::UNIT_1101;
     std::vector<int> equipIdList = std::vector<int>(kEquipSlots, kEmptySlot);  ///< The key of the piece in each slot.
     int basePropAddCommand = 0;                                                ///< These three come from studies.
     int basePropAddForce = 0;
