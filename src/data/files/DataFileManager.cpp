@@ -66,7 +66,8 @@ void DataFileManager::LoadFile() {
 
 void DataFileManager::SetAside(IFile& file, const std::string& reason) {
     std::string sideKey;
-    for (int n = 1; sideKey.empty() || Store().HasKey(sideKey); ++n) sideKey = fmt::format("{}.damaged.{}", file.Key(), n);
+    for (int n = 1; sideKey.empty() || Store().HasKey(sideKey); ++n)
+        sideKey = fmt::format("{}.damaged.{}", file.Key(), n);
     engine::LogError(fmt::format("{} cannot be read, and is kept as {}: {}", file.Key(), sideKey, reason));
 
     Store().SetString(sideKey, Store().GetString(file.Key()));

@@ -14,7 +14,8 @@ void AchievementDataProxy::Init() {
     for (const AchievementPtr& achievement : AchievementVoList()) achievement->LoadInit();
 }
 
-void AchievementDataProxy::AddNewAchievement(tables::AchievementId achievementId, const std::vector<std::string>& args) {
+void AchievementDataProxy::AddNewAchievement(tables::AchievementId achievementId,
+                                             const std::vector<std::string>& args) {
     const auto earned = std::make_shared<AchievementVo>();
     earned->achievementId = achievementId;
     earned->args = fmt::format("{},{}", TimeDataProxy::Inst().GameTime(), fmt::join(args, ","));

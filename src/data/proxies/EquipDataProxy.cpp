@@ -83,7 +83,8 @@ EquipList EquipDataProxy::GetUnusedEquips() const {
 EquipList EquipDataProxy::GetUnusedEquipsByEquipType(EquipType equipType, tables::UnitType unitType) const {
     return Filter(GetEquips(), [&](const EquipVo& piece) {
         const tables::EquipDicVo& row = *piece.dicVo;
-        return !piece.IsUsed() && row.EquipType == equipType && (row.UnitType == unitType || row.UnitType == kAnyUnitType);
+        return !piece.IsUsed() && row.EquipType == equipType &&
+               (row.UnitType == unitType || row.UnitType == kAnyUnitType);
     });
 }
 
@@ -106,7 +107,8 @@ EquipPtr EquipDataProxy::AddNewEquip(int equipId, int level) {
     }
     const tables::EquipDicVo& row = *piece->dicVo;
     piece->keyId = TakeKey(equipFile_->equipKey);
-    for (int left = RollCount(row); left > 0; --left) piece->equipPropVos.push_back(RollProperty(row.PropRandoms, level));
+    for (int left = RollCount(row); left > 0; --left)
+        piece->equipPropVos.push_back(RollProperty(row.PropRandoms, level));
     piece->UpdatePropAddValue();
 
     if (std::ranges::count(GetEquips(), false, &EquipVo::IsUsed) < EquipMaxNum()) {

@@ -56,7 +56,8 @@ GeneralPtr EquipDataProxy::TakeOff(EquipVo& piece) {
 
 void EquipDataProxy::ChangeEquip(const GeneralPtr& generalVo, int index, EquipPtr equipVo) {
     if (index < 0 || index >= kEquipSlots) return LogUnknown("equipment slot", index);
-    if (equipVo && std::ranges::count(GetEquips(), equipVo) == 0) return LogUnknown("piece with the key", equipVo->keyId);
+    if (equipVo && std::ranges::count(GetEquips(), equipVo) == 0)
+        return LogUnknown("piece with the key", equipVo->keyId);
 
     EmptySlot(*generalVo, index);
     if (!equipVo) return;

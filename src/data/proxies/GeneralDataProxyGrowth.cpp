@@ -111,7 +111,8 @@ void GeneralDataProxy::DayChange() {
     for (const GeneralStudyPtr& study : lastFirst) {
         study->studyTime = SaturatingAdd(study->studyTime, tables::GameConfigManager::Inst().studySpeed);
         if (!study->IsStudyComplete()) continue;
-        if (const GeneralPtr general = GetGeneral(study->generalId)) GeneralPropAdd(*general, study->generalPropType, 1);
+        if (const GeneralPtr general = GetGeneral(study->generalId))
+            GeneralPropAdd(*general, study->generalPropType, 1);
         SendNotice(NoticeEvent::GENERAL_STUDY_COMPLETE, study);
         Remove(generalFile_->generalStudyVos, study.get());
     }

@@ -147,7 +147,8 @@ void GeneralDataProxy::MonthChange() {
     AddVisitNum(CanAddVisitNum());
     SendNotice(NoticeEvent::GENERAL_VISIT_NUM_CHANGE);
     if (!AutoRecruitGeneral()) return;
-    if (const auto results = RandomVisitGeneral(FreeVisitNum())) SendNotice(NoticeEvent::GENERAL_VISIT, *results, false);
+    if (const auto results = RandomVisitGeneral(FreeVisitNum()))
+        SendNotice(NoticeEvent::GENERAL_VISIT, *results, false);
 }
 
 void GeneralDataProxy::ItemNumChange(ItemID itemId, int total) {
@@ -165,7 +166,8 @@ void GeneralDataProxy::UpdateUnlockPrestige() {
     const int prestige = ItemDataProxy::Inst().GetItemNum(ItemID::PRESTIGE);
     std::optional<int> lowest;
     for (const GeneralDicVo& row : Tables().GeneralDicTable().DataList()) {
-        if (row.UnlockProsperity > prestige && (!lowest || row.UnlockProsperity < *lowest)) lowest = row.UnlockProsperity;
+        if (row.UnlockProsperity > prestige && (!lowest || row.UnlockProsperity < *lowest))
+            lowest = row.UnlockProsperity;
     }
     targetUnlockPrestige_ = lowest.value_or(0);
 }

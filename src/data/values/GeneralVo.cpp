@@ -91,7 +91,9 @@ void GeneralVo::UpdateLevelInfo() {
 }
 
 void GeneralVo::CheckEquipSuit() {
-    const auto suitOf = [](const EquipPtr& piece) { return piece ? Linked(piece->dicVo).SuitId : tables::SuitId::None; };
+    const auto suitOf = [](const EquipPtr& piece) {
+        return piece ? Linked(piece->dicVo).SuitId : tables::SuitId::None;
+    };
     const tables::SuitId suit = suitOf(equipVos.front());
     const bool isComplete = suit > tables::SuitId::None && std::ranges::count(equipVos, suit, suitOf) == kEquipSlots;
     suitDicVo = isComplete ? Tables().EquipSuitDicTable().GetEquipSuitDicVoBySuitId(suit) : nullptr;
