@@ -3,6 +3,7 @@
 #include "bake/Oven.h"
 #include "bake/data/Data.h"
 #include "bake/fonts/Fonts.h"
+#include "bake/models/Models.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/sounds/Sounds.h"
 #include "bake/tables/Tables.h"
@@ -15,8 +16,9 @@ int main(int argc, char** argv) try {
     }
     const std::vector<bake::Baker> bakers{
         // One to a line.
-        {"data", bake::PlanData},     {"fonts", bake::PlanFonts},   {"pictures", bake::PlanPictures},
-        {"sounds", bake::PlanSounds}, {"tables", bake::PlanTables}, {"ui", bake::PlanLayouts},
+        {"data", bake::PlanData},         {"fonts", bake::PlanFonts},   {"models", bake::PlanModels},
+        {"pictures", bake::PlanPictures}, {"sounds", bake::PlanSounds}, {"tables", bake::PlanTables},
+        {"ui", bake::PlanLayouts},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

@@ -166,7 +166,9 @@ const ModelPass::Mesh& ModelPass::MeshOf(const Model& model) {
 
 void ModelPass::AddInstance(const Matrix4& world, const Color& tint, int firstTexel) {
     const Matrix4 rows = glm::transpose(world);
-    instances_.push_back({{rows[0], rows[1], rows[2]}, tint, Saturation(tint), static_cast<float>(firstTexel)});
+    // A tint multiplies light, and we shade in the screen's gamma.
+    const Color shown = tint == Color(1) ? tint : glm::pow(glm::max(tint, 0.0f), Color(Vector3(1 / Model::kGamma), 1));
+    instances_.push_back({{rows[0], rows[1], rows[2]}, shown, Saturation(tint), static_cast<float>(firstTexel)});
 }
 
 void ModelPass::DrawInstances(const Mesh& mesh) {
