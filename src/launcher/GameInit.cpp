@@ -11,6 +11,7 @@
 #include "launcher/CounselCard.h"
 #include "launcher/PackageStatus.h"
 #include "launcher/UI_WelcomeMain.h"
+#include "launcher/VersionCheckModule.h"
 #include "launcher/VersionResManager.h"
 #include "launcher/WelcomeBinder.h"
 #include "launcher/WelcomeModule.h"
@@ -91,6 +92,7 @@ void GameInit::VersionCheckComplete() {
     // The welcome screen loaded the shipped kit; the game's screens are to use the server's.
     if (VersionResManager::Inst().playMode == PlayMode::Host) engine::ui::Package::Remove(kKitPackage);
     Instance<engine::Scenes>().Load("Loading");
+    if (versionCheckModule_) versionCheckModule_->Hide();
 }
 
 void RegisterLauncher() {

@@ -13,6 +13,7 @@ class Component;
 namespace launcher {
 
 class PackageStatus;
+class VersionCheckModule;
 class WelcomeModule;
 
 /// The launcher, and the one behaviour of the scene "Init": it shows the welcome screen, has the asset package made
@@ -44,6 +45,7 @@ private:
     void CheckVersion();
 
     std::unique_ptr<WelcomeModule> welcomeModule_;
+    std::unique_ptr<VersionCheckModule> versionCheckModule_;  ///< Never set: `packageStatus_` does its work.
     std::unique_ptr<PackageStatus> packageStatus_;
 };
 

@@ -53,6 +53,10 @@ void VersionResManager::VersionLog(const std::string& log) const {
     logChangeCall(log);
 }
 
+void VersionResManager::Handle_Completed(const engine::ObjectTemplate& loaded) const {
+    VersionLog(Instance<engine::Scenes>().Instantiate(loaded).name);
+}
+
 engine::PackageSource VersionResManager::Source() const {
     const auto& application = Instance<engine::Application>();
     return {.mode = playMode,

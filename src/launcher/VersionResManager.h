@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,11 @@ public:
     engine::PlayMode playMode = engine::PlayMode::EditorSimulate;
     std::string defaultHostServer;
     std::string fallbackHostServer;
+    /// The code modules that an update could replace. All code is compiled in, so nothing reads these.
+    std::string hotDllName = "HotFix";
+    std::string gameFrameDllName = "GameFrame";
+    std::string gameLogicDllName = "GameLogic";
+    static constexpr std::array<std::string_view, 3> AOTMetaAssemblyNames{"libc", "libm", "libstdc++"};
 
     /// Hears every log line of the steps.
     engine::Event<const std::string&> logChangeCall;
@@ -47,12 +54,18 @@ public:
     void VersionResUpdateComplete() const { versionCheckComplete(); }
     /// Logs whatever the debug switch says.
     void VersionLog(const std::string& log) const;
+    /// Makes an instance of a loaded template, and logs its name.
+    void Handle_Completed(const engine::ObjectTemplate& loaded) const;
+    /// The bytes kept for a code module; throws `std::out_of_range` for any other name.
+    [[nodiscard]] const std::string& GetAssetData(const std::string& dllName) const { return assetDatas_.at(dllName); }
 
 private:
     [[nodiscard]] engine::PackageSource Source() const;
     engine::Task<> RunSteps();
     engine::Task<> Download(const engine::PackageUpdater& updater);
     void Fail(PackageStep step, const std::string& reason) const;
+
+    std::map<std::string, std::string> assetDatas_;
 };
 
 }  // namespace launcher

@@ -51,7 +51,7 @@ TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
 }
 
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});
         ASSERT_TRUE(Eventually([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; }));
         process.Signal(signal);

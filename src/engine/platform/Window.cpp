@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <string_view>
 
@@ -193,6 +194,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto state = std::make_unique<State>();
     if (!state->videoStarted || IsUnwantedBlindDriver()) throw Error("There is no display to open a window on.");
+    // SDL turns SIGTERM into a request to close; losing the terminal is to save the game in the same way.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     const int height = HeightForDesktop();
     state->Create(title, UprightWidth(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(state->window, UprightWidth(kMinimumHeight), kMinimumHeight);

@@ -21,8 +21,8 @@ public:
     [[nodiscard]] static std::unique_ptr<Window> OpenOffscreen(int width, int height);
     ~Window();
 
-    /// Hands the player's input to `Input` and the size to `Screen`, and returns the rest. SIGINT and SIGTERM arrive
-    /// as `CloseRequested`.
+    /// Hands the player's input to `Input` and the size to `Screen`, and returns the rest. SIGINT, SIGTERM and SIGHUP
+    /// arrive as `CloseRequested`.
     std::vector<WindowEvent> Poll();
 
     /// The whole drawable surface, in pixels.
