@@ -26,6 +26,8 @@ template <class T>
 inline constexpr bool kIsList = false;
 template <class T>
 inline constexpr bool kIsList<std::vector<T>> = true;
+template <class T>
+inline constexpr bool kIsList<const std::vector<T>> = true;
 
 template <class T>
 inline constexpr bool kIsOptional = false;
