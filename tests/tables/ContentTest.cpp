@@ -137,6 +137,21 @@ TEST_F(Content, EveryIconHasItsPicture) {
                     dic.TechnologyDicTable(), dic.SkillDicTable(), dic.BuildDicTable(), dic.BigWeaponDicTable());
 }
 
+TEST_F(Content, EveryModelIsInTheBattleScene) {
+    std::vector<engine::JsonNode> models;
+    const engine::JsonDocument scene = Asset("Scenes/EcsFight.scene");
+    for (const engine::JsonNode object : scene.Root()["objects"].Items()) {
+        if (object["name"].AsString() == "ModelRegistry") models = object["behaviours"].Items().at(0)["unitModels"].Items();
+    }
+    const auto check = [&](const auto& part) {
+        if constexpr (requires { part.Model; }) {
+            ASSERT_TRUE(part.Model >= 0 && part.Model < std::ssize(models)) << ToString(part);
+            EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains(models[part.Model].AsString())) << part.Model;
+        }
+    };
+    ForEachRecordOf(check, dic.EcsUnitDicTable(), dic.GeneralDicTable());
+}
+
 TEST_F(Content, TheConstantsAreUsable) {
     const auto constant = [](int id) { return ConfigUtl::GetConfig<int>(static_cast<ConfigId>(id)); };
     for (const int id : {16, 17, 20, 24, 25, 31, 35, 36, 39, 43}) EXPECT_GT(constant(id), 0) << id;

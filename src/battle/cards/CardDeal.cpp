@@ -14,14 +14,14 @@ namespace battle {
 
 namespace {
 
-using Card = tables::TechnologyDicVo;
+using CardRow = tables::TechnologyDicVo;
 
 constexpr std::size_t kHandSize = 3;
 constexpr int kWeightPerLevel = 20;
 constexpr int kWhileCardIsHeld = 1;
 constexpr int kFromWave = 3;
 
-int NextLevelOf(const Card& card) {
+int NextLevelOf(const CardRow& card) {
     const data::TechnologyPtr held = data::TechnologyDataProxy::Inst().GetTechnologyVoById(card.Id);
     return held ? held->lv + 1 : 1;
 }
@@ -34,14 +34,14 @@ bool MeetsCondition(const tables::TechnologyLevelDicVo& level) {
     return level.LimitType != kFromWave || (run ? run->curStep : 0) >= level.LimitValue;
 }
 
-bool SuitsFormation(const Card& card) {
+bool SuitsFormation(const CardRow& card) {
     const auto type = static_cast<tables::UnitType>(card.EffectTarget);
     return !troop::IsRegular(type) || std::ranges::any_of(EcsFightManager::Inst().ecsGeneralVos, [&](const auto& slot) {
         return slot && slot->ecsUnitDicVo && slot->ecsUnitDicVo->UnitType == type;
     });
 }
 
-bool IsEligible(const Card& card) {
+bool IsEligible(const CardRow& card) {
     const int level = NextLevelOf(card);
     const auto* next =
         tables::DicManager::Inst().TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(card.Id, level);
@@ -50,10 +50,10 @@ bool IsEligible(const Card& card) {
     return MeetsCondition(*next) && SuitsFormation(card);
 }
 
-const Card& Draw(const Cards& cards) {
+const CardRow& Draw(const Cards& cards) {
     std::vector<int> totals;
     int total = 0;
-    for (const Card* card : cards) totals.push_back(total += kWeightPerLevel * NextLevelOf(*card));
+    for (const CardRow* card : cards) totals.push_back(total += kWeightPerLevel * NextLevelOf(*card));
     const int roll = engine::Instance<engine::Random>().Range(0, total);
     return *cards[std::ranges::upper_bound(totals, roll) - totals.begin()];
 }
@@ -62,16 +62,16 @@ const Card& Draw(const Cards& cards) {
 
 Cards EligibleCards() {
     Cards cards = tables::DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoByType(tables::TechnologyType::DanJu);
-    std::erase_if(cards, [](const Card* card) { return !IsEligible(*card); });
+    std::erase_if(cards, [](const CardRow* card) { return !IsEligible(*card); });
     return cards;
 }
 
 Cards DealCards(Cards eligible) {
     Cards hand;
     while (hand.size() < kHandSize && !eligible.empty()) {
-        const Card& drawn = Draw(eligible);
+        const CardRow& drawn = Draw(eligible);
         hand.push_back(&drawn);
-        std::erase_if(eligible, [&](const Card* card) {
+        std::erase_if(eligible, [&](const CardRow* card) {
             return card == &drawn || (drawn.ChooseGroup > 0 && card->ChooseGroup == drawn.ChooseGroup);
         });
     }
