@@ -109,7 +109,8 @@ TEST_F(Content, EveryIdHasItsRow) {
         if constexpr (requires { part.SuitId; }) needs(dic.EquipSuitDicTable(), part.SuitId, true);
         if constexpr (requires { part.ChapterId; }) needs(dic.ChapterDicTable(), part.ChapterId);
         if constexpr (std::is_same_v<Part, LevelDicVo>) {
-            for (LanID text : {part.AttLanId, part.DefLanId, part.UnlockLanId}) needs(dic.LanguageDicTable(), text, true);
+            for (LanID text : {part.AttLanId, part.DefLanId, part.UnlockLanId})
+                needs(dic.LanguageDicTable(), text, true);
         }
         EXPECT_TRUE(exists) << ToString(part);
     };
@@ -141,7 +142,8 @@ TEST_F(Content, EveryModelIsInTheBattleScene) {
     std::vector<engine::JsonNode> models;
     const engine::JsonDocument scene = Asset("Scenes/EcsFight.scene");
     for (const engine::JsonNode object : scene.Root()["objects"].Items()) {
-        if (object["name"].AsString() == "ModelRegistry") models = object["behaviours"].Items().at(0)["unitModels"].Items();
+        if (object["name"].AsString() == "ModelRegistry")
+            models = object["behaviours"].Items().at(0)["unitModels"].Items();
     }
     const auto check = [&](const auto& part) {
         if constexpr (requires { part.Model; }) {
@@ -318,7 +320,9 @@ TEST_F(Content, Cards) {
 
         const TechnologyLevelDicVo& first = *levels.at(0);
         const int slot = id % 1000;
-        if (const int base = sharedBases.contains(slot) ? sharedBases.at(slot) : ownBases.contains(id) ? ownBases.at(id) : 0) {
+        if (const int base = sharedBases.contains(slot) ? sharedBases.at(slot)
+                             : ownBases.contains(id)    ? ownBases.at(id)
+                                                        : 0) {
             EXPECT_EQ(first.LimitType, kWhileCardIsHeld);
             EXPECT_EQ(first.LimitValue, id - slot + base);
         }

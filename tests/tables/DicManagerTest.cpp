@@ -42,8 +42,8 @@ TEST_F(Registry, AFailedLoadSaysWhereAndKeepsNothing) {
         const auto loader = [&](const std::string& file) {
             return engine::JsonDocument(file == "fightcoedictable" ? bad.first : "[]");
         };
-        EXPECT_THAT([&] { DicManager::Load(loader); },
-                    ThrowsMessage<engine::FatalError>(AllOf(HasSubstr("fightcoedictable.json"), HasSubstr(bad.second))));
+        EXPECT_THAT([&] { DicManager::Load(loader); }, ThrowsMessage<engine::FatalError>(AllOf(
+                                                           HasSubstr("fightcoedictable.json"), HasSubstr(bad.second))));
         EXPECT_FALSE(DicManager::IsLoadDicComplete());
     }
 

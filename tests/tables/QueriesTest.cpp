@@ -102,7 +102,8 @@ TEST_F(Queries, FiltersCheckEveryCondition) {
         {"id": 3, "itemType": 3, "sell": true}, {"id": 4, "itemType": 1, "sell": true}])");
     EXPECT_THAT(Ids(items.GetCanSellItems()), ElementsAre(2, 4));
 
-    const auto generals = Make<GeneralDicTable>(R"([{"id": 1, "UnlockProsperity": 199}, {"id": 2, "UnlockProsperity": 500},
+    const auto generals =
+        Make<GeneralDicTable>(R"([{"id": 1, "UnlockProsperity": 199}, {"id": 2, "UnlockProsperity": 500},
         {"id": 3, "UnlockProsperity": 200}, {"id": 4, "UnlockProsperity": 501}])");
     EXPECT_THAT(Ids(generals.GetGeneralDicVosByPrestige(200, 500)), ElementsAre(2, 3));
     EXPECT_THAT(Ids(generals.GetUnlockGeneralDicVos(200)), ElementsAre(1, 3));

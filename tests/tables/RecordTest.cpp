@@ -20,7 +20,8 @@ std::string Sample(std::string_view key = {}, std::string_view value = {}) {
     std::string text;
     for (const auto& [name, node] : row.Root().Members()) {
         if (name == key && value.empty()) continue;
-        text += fmt::format("{}\"{}\":{}", text.empty() ? "" : ",", name, name == key ? std::string(value) : node.Dump());
+        text +=
+            fmt::format("{}\"{}\":{}", text.empty() ? "" : ",", name, name == key ? std::string(value) : node.Dump());
     }
     return "{" + text + "}";
 }
@@ -49,10 +50,18 @@ TEST(Record, CutsOffFractionsAndKeepsAllSixtyFourBits) {
 
 TEST(Record, ABadColumnIsNamed) {
     const std::pair<std::string, std::string> cases[] = {
-        {"price", ""},          {"price", R"("2")"},         {"price", "2147483648"},
-        {"quality", "-1e30"},   {"batch_useable", "1"},      {"name", "null"},
-        {"expire_time", "1e30"}, {"expire_time", R"("soon")"}, {"exchange_stream", "null"},
-        {"exchange_list", "null"}, {"exchange_list", "[3]"}, {"exchange_list", R"([{"id": 1}])"},
+        {"price", ""},
+        {"price", R"("2")"},
+        {"price", "2147483648"},
+        {"quality", "-1e30"},
+        {"batch_useable", "1"},
+        {"name", "null"},
+        {"expire_time", "1e30"},
+        {"expire_time", R"("soon")"},
+        {"exchange_stream", "null"},
+        {"exchange_list", "null"},
+        {"exchange_list", "[3]"},
+        {"exchange_list", R"([{"id": 1}])"},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT([&] { Read(Sample(bad.first, bad.second)); }, ThrowsMessage<engine::Error>(HasSubstr(bad.first)))

@@ -28,7 +28,8 @@ int NextLevelOf(const CardRow& card) {
 
 bool MeetsCondition(const tables::TechnologyLevelDicVo& level) {
     if (level.LimitType == kWhileCardIsHeld) {
-        return data::TechnologyDataProxy::Inst().HasStudyTechnology(static_cast<tables::TechnologyId>(level.LimitValue));
+        return data::TechnologyDataProxy::Inst().HasStudyTechnology(
+            static_cast<tables::TechnologyId>(level.LimitValue));
     }
     const auto& run = EcsFightManager::Inst().ecsLevelVo;
     return level.LimitType != kFromWave || (run ? run->curStep : 0) >= level.LimitValue;
@@ -61,7 +62,8 @@ const CardRow& Draw(const Cards& cards) {
 }  // namespace
 
 Cards EligibleCards() {
-    Cards cards = tables::DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoByType(tables::TechnologyType::DanJu);
+    Cards cards =
+        tables::DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoByType(tables::TechnologyType::DanJu);
     std::erase_if(cards, [](const CardRow* card) { return !IsEligible(*card); });
     return cards;
 }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "bake/tables/Rows.h"
@@ -148,19 +147,22 @@ private:
         return drops;
     }
 
-    /// The generals whose fragments drop here.
+    /// The generals whose fragments drop here. They take turns, and one who has just joined the recruit pool goes
+    /// first.
     [[nodiscard]] std::vector<const GeneralSource*> FeaturedGenerals() const {
-        std::vector<const GeneralSource*> pool;
-        for (const GeneralSource& general : sources_.generals) {
-            if (general.opensAt < id_) pool.push_back(&general);
-        }
         const FragmentLoot& fragments = balance_.fragments;
-        if (id_ < fragments.from || pool.empty()) return {};
-        std::ranges::stable_sort(pool, {}, &GeneralSource::opensAt);
-        const auto first = static_cast<std::size_t>(id_ - fragments.from) * fragments.generals % pool.size();
-        std::ranges::rotate(pool, pool.begin() + static_cast<std::ptrdiff_t>(first));
-        pool.resize(std::min<std::size_t>(pool.size(), fragments.generals));
-        return pool;
+        std::vector<const GeneralSource*> queue;
+        std::vector<const GeneralSource*> featured;
+        for (int level = fragments.from; level <= id_; ++level) {
+            auto front = queue.begin();
+            for (const GeneralSource& general : sources_.generals) {
+                if (std::max(general.opensAt + 1, fragments.from) == level) front = queue.insert(front, &general) + 1;
+            }
+            const auto rest = queue.begin() + std::min<std::ptrdiff_t>(fragments.generals, std::ssize(queue));
+            featured.assign(queue.begin(), rest);
+            std::ranges::rotate(queue, rest);
+        }
+        return featured;
     }
 
     const Sources& sources_;
