@@ -88,10 +88,15 @@ void GameInit::CheckVersion() {
 }
 
 void GameInit::VersionCheckComplete() {
-    if (packageStatus_) packageStatus_->Hide();
     // The welcome screen loaded the shipped kit; the game's screens are to use the server's.
     if (VersionResManager::Inst().playMode == PlayMode::Host) engine::ui::Package::Remove(kKitPackage);
-    Instance<engine::Scenes>().Load("Loading");
+    try {
+        Instance<engine::Scenes>().Load("Loading");
+    } catch (const engine::Error& error) {
+        if (packageStatus_) packageStatus_->ShowFailure(PackageStep::Manifest, error.what());
+        throw;
+    }
+    if (packageStatus_) packageStatus_->Hide();
     if (versionCheckModule_) versionCheckModule_->Hide();
 }
 

@@ -148,6 +148,11 @@ TEST_F(LauncherTest, AFailedStepSaysWhyAndCanBeTriedAgain) {
     ASSERT_FALSE(StepsSucceed());
     EXPECT_THAT(logLines, Contains(HasSubstr("获取更新列表失败")));
 
+    Publish({{kLoadingScene, "no scene"}});
+    panel.btn_Retry->FireClick();
+    ASSERT_FALSE(StepsSucceed());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Loading.scene")));
+
     Publish({{kLoadingScene, R"({"objects":[{"name":"Downloaded"}]})"}});
     panel.btn_Retry->FireClick();
     ASSERT_TRUE(StepsSucceed());
