@@ -1,0 +1,37 @@
+#include "shell/boot/VersionMigration.h"
+
+#include "engine/platform/KeyValueStore.h"
+#include "support/RuntimeTest.h"
+
+namespace shell {
+namespace {
+
+using VersionMigrationTest = test::RuntimeTest;
+
+TEST_F(VersionMigrationTest, OnlyAVersionThatIsPlainlyTooOldIsWiped) {
+    const struct {
+        const char* stored;
+        bool updated;
+        bool wiped;
+    } cases[] = {{"", false, false},     {"1.3.0", false, false}, {"1.3.1", true, false}, {"1.2.5", true, true},
+                 {"2.0", true, true},    {"1.10.0", true, false}, {"7", true, false},     {"1.x.0", true, false},
+                 {"1.2b.0", true, false}, {"1..0", true, false}};
+    auto& store = engine::Instance<engine::KeyValueStore>();
+    engine::Instance<engine::Application>().version = "1.3.0";
+    for (const auto& [stored, updated, wiped] : cases) {
+        SCOPED_TRACE(stored);
+        store.SetString("AppVersion", stored);
+        store.SetString("PlayerFile", "player");
+        store.SetString("ItemFile", "items");
+
+        const Migration migration = MigrateStore();
+        EXPECT_EQ(migration.isUpdated, updated);
+        EXPECT_EQ(migration.isWiped, wiped);
+        EXPECT_EQ(store.HasKey("ItemFile"), !wiped);
+        EXPECT_EQ(store.GetString("PlayerFile"), "player");
+        EXPECT_EQ(store.GetString("AppVersion"), "1.3.0");
+    }
+}
+
+}  // namespace
+}  // namespace shell
