@@ -41,7 +41,8 @@ TEST(Oven, BakesOnlyWhatChangedAndLeavesNothingStale) {
 
     std::filesystem::remove(root.Path() / "assets/notes/b");
     write("assets/notes/a", "bad");
-    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_THAT(bake().errors, testing::ElementsAre("notes: a: unreadable"));
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(bake().errors, testing::ElementsAre("notes: a: unreadable"));
     EXPECT_THAT(FilesBelow(package / "Assets"), testing::IsEmpty());
 }
 

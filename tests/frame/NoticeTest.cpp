@@ -77,7 +77,8 @@ TEST_F(NoticeTest, ANameHasOneSignatureUntilItsLastHandlerLeaves) {
     using Conflict = NoticeManager::ListenerException;
     RegistNotice(true, "go", this, &NoticeTest::A);
     EXPECT_THAT([this] { RegistNotice(true, "go", this, &NoticeTest::Count); },
-                ThrowsMessage<Conflict>(StartsWith("Attempting to add listener with inconsistent signature for event type go.")));
+                ThrowsMessage<Conflict>(
+                    StartsWith("Attempting to add listener with inconsistent signature for event type go.")));
     EXPECT_THAT([this] { RegistNotice(false, "go", this, &NoticeTest::Count); },
                 ThrowsMessage<Conflict>(StartsWith("Attempting to remove listener with inconsistent")));
     EXPECT_THAT(Send("go"), ElementsAre("A"));

@@ -22,7 +22,7 @@ TEST_F(TimerTest, CallsAsOftenAsAsked) {
         bool nowCall;
         float timeScale;
         int expected;
-    } cases[] = {{0, false, 1, 1},   {1, true, 1, 2},    {3, false, 1, 3},   {-1, false, 1, 10},
+    } cases[] = {{0, false, 1, 1},   {1, true, 1, 2},   {3, false, 1, 3},   {-1, false, 1, 10},
                  {-1, false, 2, 20}, {-1, false, 0, 0}, {-2, false, 1, 456}};
     for (const auto& [repeat, nowCall, timeScale, expected] : cases) {
         calls = 0;

@@ -54,7 +54,8 @@ protected:
     static void Define(const std::string& package, const std::string& children = "<button name='btn_Close'/>") {
         ModuleRegistry::Inst().Add<Module, NoBinder>();
         CModule::Regist<TestPanel>(package, package + "Main");
-        const auto layout = fmt::format("<package id='{0:_<8}'><component name='{0}Main'>{1}</component></package>", package, children);
+        const auto layout =
+            fmt::format("<package id='{0:_<8}'><component name='{0}Main'>{1}</component></package>", package, children);
         Package::Add(package, [=](const std::string& name, const std::string&) {
             return name.ends_with("_layout") ? std::optional(layout) : std::nullopt;
         });
@@ -69,8 +70,8 @@ protected:
 
     TestPanel& PanelOf(const char* module) const { return manager.GetModule(module)->panel->Cast<TestPanel>(); }
     [[nodiscard]] bool IsMaskUnder(const char* module) const {
-        return manager.moduleMask->IsShown() &&
-               manager.windowLayer->IndexOf(manager.moduleMask.Get()) + 1 == manager.windowLayer->IndexOf(&PanelOf(module));
+        return manager.moduleMask->IsShown() && manager.windowLayer->IndexOf(manager.moduleMask.Get()) + 1 ==
+                                                    manager.windowLayer->IndexOf(&PanelOf(module));
     }
 
     GameUIManager& manager = GameUIManager::Inst();
@@ -96,7 +97,8 @@ TEST_F(ModuleManagerTest, AFirstOpenTakesAFrameBehindTheTopMaskAndASecondNone) {
 }
 
 TEST_F(ModuleManagerTest, OpeningTwiceTogglesOnlyWithAutoCloseAndGroupsExcludeOneAnother) {
-    Start(R"([{"id": "a", "moduleName": "AModule", "closeGroup": 9}, {"id": "b", "moduleName": "BModule", "closeGroup": 9},
+    Start(
+        R"([{"id": "a", "moduleName": "AModule", "closeGroup": 9}, {"id": "b", "moduleName": "BModule", "closeGroup": 9},
               {"id": "c", "moduleName": "CcModule", "autoClose": true}])");
     Open({"AModule", "BModule", "BModule", "CcModule", "CcModule"});
     EXPECT_FALSE(manager.HasOpen("AModule"));

@@ -13,8 +13,8 @@ TEST_F(VersionMigrationTest, OnlyAVersionThatIsPlainlyTooOldIsWiped) {
         const char* stored;
         bool updated;
         bool wiped;
-    } cases[] = {{"", false, false},     {"1.3.0", false, false}, {"1.3.1", true, false}, {"1.2.5", true, true},
-                 {"2.0", true, true},    {"1.10.0", true, false}, {"7", true, false},     {"1.x.0", true, false},
+    } cases[] = {{"", false, false},      {"1.3.0", false, false}, {"1.3.1", true, false}, {"1.2.5", true, true},
+                 {"2.0", true, true},     {"1.10.0", true, false}, {"7", true, false},     {"1.x.0", true, false},
                  {"1.2b.0", true, false}, {"1..0", true, false}};
     auto& store = engine::Instance<engine::KeyValueStore>();
     engine::Instance<engine::Application>().version = "1.3.0";

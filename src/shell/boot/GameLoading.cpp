@@ -68,7 +68,8 @@ void GameLoading::LoadSavedData() {
 
 void GameLoading::InitApp() {
     App::Inst().stage = &engine::Instance<engine::ui::Stage>();
-    if (auto click = frame::ResManager::Inst().LoadAssetSync<engine::AudioClip>("Assets/AssetBundles/Sounds/Click.wav")) {
+    if (auto click =
+            frame::ResManager::Inst().LoadAssetSync<engine::AudioClip>("Assets/AssetBundles/Sounds/Click.wav")) {
         auto& theme = engine::Instance<engine::ui::Theme>();
         theme.clickSound = std::move(click);
         theme.soundVolume = PlayerDataProxy::Inst().EffectVoice();

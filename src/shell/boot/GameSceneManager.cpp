@@ -40,7 +40,8 @@ engine::Task<> GameSceneManager::Switch(std::string sceneName) {
     auto covered = engine::WaitUntil([] { return GameUIManager::Inst().IsIdle(); });
     co_await covered;
 
-    const auto mode = sceneName == SceneName::EcsFightSubScene ? engine::SceneLoad::Additive : engine::SceneLoad::Replace;
+    const auto mode =
+        sceneName == SceneName::EcsFightSubScene ? engine::SceneLoad::Additive : engine::SceneLoad::Replace;
     auto load = engine::Instance<engine::Scenes>().LoadAsync(sceneName, mode);
     co_await load;
     OpenScreens(sceneName);

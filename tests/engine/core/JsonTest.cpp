@@ -40,7 +40,8 @@ TEST(Json, AnErrorSaysWhereAndWhat) {
         {std::string(100'000, '['), "nested"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&text = text] { return ParseJson<Banner>(text, "flag"); }, ThrowsMessage<Error>(HasSubstr(message)));
+        EXPECT_THAT([&text = text] { return ParseJson<Banner>(text, "flag"); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
     }
 }
 
