@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/numbers/TroopCards.h"
-#include "battle/records/Ids.h"
+#include "battle/records/EcsUnitVo.h"
 #include "engine/core/Callback.h"
 
 namespace tables {
@@ -11,8 +11,6 @@ struct TechnologyLevelDicVo;
 }
 
 namespace battle {
-
-struct EcsUnitVo;
 
 /// What the player's technologies add to the red units. It reads them when a level starts and follows their changes,
 /// so a question costs a few additions.
@@ -30,6 +28,10 @@ public:
 
     /// Rolls for the skill that goes with the attack now starting; null for a normal attack.
     [[nodiscard]] static const tables::TechnologyLevelDicVo* GetSkillInfo(const EcsUnitVo& attacker);
+
+    /// Whether the unit is one of the red riders who tread, or of the red magicians whose bolts bounce.
+    bool Treads(const EcsUnitVo& unit) const { return IsLearnCavalryTread() && unit.IsRed() && unit.IsCavalry(); }
+    bool Bounces(const EcsUnitVo& unit) const { return IsLearnMagicianTanShe() && unit.IsRed() && unit.IsMagician(); }
 
     // A troop's own cards together with the common ones; for any type but the four troops, the common ones alone.
     float AttSpeedAdd(tables::UnitType type) const { return WithCommon(type, Card::AttSpeed); }
