@@ -16,7 +16,8 @@ constexpr float kSkillAreaScale = 3;
 
 template <class Player>
 void Track(BattleEffects::Playing<Player>& list, Player* player) {
-    if (player != nullptr) list.insert_or_assign(player, player);
+    // One that is shorter than a frame is over already.
+    if (player != nullptr && player->IsActive()) list.insert_or_assign(player, player);
 }
 
 void EndAll(auto& list) {
@@ -34,22 +35,22 @@ void BattleEffects::Attach(engine::SceneObject& parent) {
     onTrailComplete_ = {this, &BattleEffects::TrailRenderPlayComplete};
 }
 
-void BattleEffects::ShowPartical(std::string_view particalName, Vector3 position, engine::Quaternion quaternion,
+void BattleEffects::ShowPartical(const std::string& particalName, Vector3 position, engine::Quaternion quaternion,
                                  float durTime) {
     Track(particalPlayList, SkillUtl::GetSkill(particalName, position, quaternion, *parent_, onParticalComplete_, durTime));
 }
 
-void BattleEffects::ShowLineRender(std::string_view particalName, const std::vector<Vector3>& points, float durTime) {
+void BattleEffects::ShowLineRender(const std::string& particalName, const std::vector<Vector3>& points, float durTime) {
     Track(lineRenderList, SkillUtl::GetLineRender(particalName, points, durTime, *parent_, onLineComplete_));
 }
 
-void BattleEffects::ShowTrailRender(std::string_view trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos,
+void BattleEffects::ShowTrailRender(const std::string& trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos,
                                     float durTime) {
     Track(trailRenderList,
           SkillUtl::GetTrailRender(trailName, startPos, halfPos, endPos, durTime, *parent_, onTrailComplete_));
 }
 
-void BattleEffects::ShowBuffer(std::string_view particalName, const engine::CrowdAgentPtr& agent, int key,
+void BattleEffects::ShowBuffer(const std::string& particalName, const engine::CrowdAgentPtr& agent, int key,
                                Vector3 offset) {
     if (bufferFollowPlayList.contains(key)) return;
     BufferFollowPlay* player = SkillUtl::GetBuffer(particalName, agent, *parent_, offset, nullptr);
@@ -66,8 +67,7 @@ void BattleEffects::HideBuffer(int key) {
 
 void BattleEffects::PreviewSkillArea(Vector3 position) {
     if (!previewSkill) {
-        previewSkill = frame::ResUtl::GetSkillModel("SelectArea");
-        if (!previewSkill) return;
+        previewSkill = &frame::ResUtl::GetSkillModel("SelectArea");
         previewSkill->SetParent(parent_);
         previewSkill->localScale = Vector3(kSkillAreaScale);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,14 +37,14 @@ public:
     void Attach(engine::SceneObject& parent);
 
     /// For `durTime` seconds if that is above 0, else for the particle's own length.
-    void ShowPartical(std::string_view particalName, engine::Vector3 position,
+    void ShowPartical(const std::string& particalName, engine::Vector3 position,
                       engine::Quaternion quaternion = engine::kNoRotation, float durTime = -1);
-    void ShowLineRender(std::string_view particalName, const std::vector<engine::Vector3>& points, float durTime);
-    void ShowTrailRender(std::string_view trailName, engine::Vector3 startPos, engine::Vector3 halfPos,
+    void ShowLineRender(const std::string& particalName, const std::vector<engine::Vector3>& points, float durTime);
+    void ShowTrailRender(const std::string& trailName, engine::Vector3 startPos, engine::Vector3 halfPos,
                          engine::Vector3 endPos, float durTime);
 
     /// A particle that follows a unit until it is hidden. A buff that has one keeps it.
-    void ShowBuffer(std::string_view particalName, const engine::CrowdAgentPtr& agent, int key,
+    void ShowBuffer(const std::string& particalName, const engine::CrowdAgentPtr& agent, int key,
                     engine::Vector3 offset = engine::Vector3(0));
     void HideBuffer(int key);
 

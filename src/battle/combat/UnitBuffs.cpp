@@ -51,7 +51,7 @@ void EcsFightManager::DoBufferTick(EcsUnitVo& ecsUnitVo, float deltaTime) {
 }
 
 void EcsFightManager::ActivateBuffer(EcsUnitVo& ecsUnitVo, const EcsBufferVo& ecsBufferVo) {
-    const auto show = [&, key = ecsBufferVo.key](std::string_view particle, float height = 0) {
+    const auto show = [&, key = ecsBufferVo.key](const std::string& particle, float height = 0) {
         effects.ShowBuffer(particle, ecsUnitVo.orcaAgent, key, engine::kUp * height);
     };
     switch (ecsBufferVo.skillEffectType) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -249,7 +250,7 @@ public:
     float ShowYuanChengAttackEffect(EffectVo& effectVo);
     float ShowSkillEffect(EffectVo& effectVo);
     void AddEffectHitVo(std::unique_ptr<EffectVo> effectVo, float hitDelayTime);
-    void ShowTrailRender(std::string_view trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos, float durTime) {
+    void ShowTrailRender(const std::string& trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos, float durTime) {
         effects.ShowTrailRender(trailName, startPos, halfPos, endPos, durTime);
     }
 

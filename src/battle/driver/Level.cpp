@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <utility>
 
 #include "battle/driver/EcsFightManager.h"
 #include "data/SoundUtl.h"
@@ -8,7 +9,8 @@
 #include "data/values/ItemVo.h"
 #include "frame/Names.h"
 #include "frame/notices/NoticeEvent.h"
-#include "frame/services/PlatformManager.h"
+#include "frame/platform/PlatformEvents.h"
+#include "frame/platform/PlatformManager.h"
 #include "frame/timers/TimerUtl.h"
 #include "data/Saturate.h"
 #include "tables/DicManager.h"
@@ -19,8 +21,10 @@ namespace {
 using data::FightDataProxy;
 using data::SoundUtl;
 using data::TechnologyDataProxy;
-using frame::NoticeEvent;
-using frame::SoundName;
+using EventName = frame::PlatformEventName;
+using Property = frame::PlatformEventProperty;
+namespace NoticeEvent = frame::NoticeEvent;
+namespace SoundName = frame::SoundName;
 
 constexpr auto kGateHpBonus = tables::TechnologyId::ID_608010;  // Percent.
 constexpr engine::Vector3 kGatePosition{0, 0, -30};
@@ -128,10 +132,10 @@ void EcsFightManager::CompleteFight() {
     SoundUtl::Inst().PlayEffect(SoundName::FightSuc);
     SoundUtl::Inst().PlayeNormalBGM(SoundName::GameBGM);
     data::DataFileManager::Inst().SaveFile();
-    frame::PlatformManager::Inst().TrackEvent("#LevelComplete", {{"#levelId", id},
-                                                                 {"#isFirstComplete", firstTime},
-                                                                 {"#completeLevelTime", time},
-                                                                 {"#totalLevelTime", fight.TotalLevelTime()}});
+    frame::PlatformManager::Inst().TrackEvent(EventName::LevelComplete, {{Property::levelId, id},
+                                                                 {Property::isFirstComplete, firstTime},
+                                                                 {Property::completeLevelTime, time},
+                                                                 {Property::totalLevelTime, fight.TotalLevelTime()}});
 }
 
 data::RewardList EcsFightManager::FirstClearRewards() {
@@ -158,8 +162,8 @@ void EcsFightManager::LevelFailed(bool isAbadon) {
     SendNotice(NoticeEvent::ECS_LEVEL_FAILED);
     SendNotice(NoticeEvent::ECS_LEVEL_REWARD_SHOW, false, data::RewardList(), false);
     SoundUtl::Inst().PlayeNormalBGM(SoundName::GameBGM);
-    frame::PlatformManager::Inst().TrackEvent(isAbadon ? "#LevelAbandon" : "#LevelFailed",
-                                              {{"#levelId", id}, {"#completeLevelTime", time}});
+    frame::PlatformManager::Inst().TrackEvent(isAbadon ? EventName::LevelAbandon : EventName::LevelFailed,
+                                              {{Property::levelId, id}, {Property::completeLevelTime, time}});
 }
 
 void EcsFightManager::ClearFight() {

@@ -61,7 +61,7 @@ void EcsFightManager::CheckCardChoose() {
     // The screen may take frames to open and pause the game; a threshold spent meanwhile would earn no card.
     if (isPauseGame || isCardChoicePending_ || !ecsLevelVo || !ecsLevelVo->SpendThreshold()) return;
     isCardChoicePending_ = true;
-    SendNotice(frame::SystemEvent::OPEN_MODULE, frame::ModuleName::CardChooseModule);
+    SendNotice(frame::SystemEvent::OPEN_MODULE, frame::ModuleName::CardChoose);
     ExpCall();
 }
 

@@ -14,8 +14,8 @@
 namespace battle {
 namespace {
 
-using frame::NoticeEvent;
 using tables::ForceType;
+namespace NoticeEvent = frame::NoticeEvent;
 
 constexpr float kUnitRadius = 0.5F;
 constexpr float kUnitTimeHorizon = 1;

@@ -5,6 +5,7 @@
 #include "battle/numbers/TroopCards.h"
 #include "battle/records/EcsUnitVo.h"
 #include "engine/core/Callback.h"
+#include "frame/notices/INotice.h"
 
 namespace tables {
 struct TechnologyLevelDicVo;
@@ -16,7 +17,7 @@ namespace battle {
 /// so a question costs a few additions.
 ///
 /// Speeds, rates and ratios are percentages, times are seconds, and the strengths ("Hit") are fractions.
-class EcsFightCalculate : public engine::Trackable {
+class EcsFightCalculate : public engine::Trackable, public frame::INotice {
 public:
     /// Told that a troop's range, or its number of targets, has changed: units keep their own copy of those two.
     engine::Callback<tables::UnitType> onAttackRangeChange;
