@@ -3,6 +3,7 @@
 #include "battle/driver/EcsFightManager.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Time.h"
+#include "frame/Names.h"
 
 namespace battle {
 namespace {
@@ -35,7 +36,7 @@ void EcsFightManager::CalculateAreaHits() {
 
 void EcsFightManager::ActivateAreaHit(const EcsAreaHitVo& ecsAreaHitVo) {
     if (!IsThunder(ecsAreaHitVo)) return;
-    effects.ShowPartical("LuoLei", ecsAreaHitVo.effectPosition, engine::kNoRotation,
+    effects.ShowPartical(frame::ModelName::LuoLei, ecsAreaHitVo.effectPosition, engine::kNoRotation,
                          ecsAreaHitVo.gapTime * static_cast<float>(ecsAreaHitVo.effectNum));
 }
 

@@ -5,6 +5,7 @@
 #include "battle/effects/SkillUtl.h"
 #include "engine/scene/SceneObject.h"
 #include "frame/assets/ResUtl.h"
+#include "frame/Names.h"
 
 namespace battle {
 namespace {
@@ -67,7 +68,7 @@ void BattleEffects::HideBuffer(int key) {
 
 void BattleEffects::PreviewSkillArea(Vector3 position) {
     if (!previewSkill) {
-        previewSkill = &frame::ResUtl::GetSkillModel("SelectArea");
+        previewSkill = &frame::ResUtl::GetSkillModel(frame::ModelName::SelectArea);
         previewSkill->SetParent(parent_);
         previewSkill->localScale = Vector3(kSkillAreaScale);
     }

@@ -69,7 +69,7 @@ void EcsFightManager::DeliverStrikes(const EffectVo& effectVo) {
     EcsUnitVo& attacker = *effectVo.attacker;
     for (const UnitPtr& victim : effectVo.hitUnits) DamageUnit(attacker, victim.get(), nullptr);
 
-    if (calculate.Treads(attacker)) effects.ShowPartical("Tread", attacker.OrcaPosition());
+    if (calculate.Treads(attacker)) effects.ShowPartical(frame::ModelName::Tread, attacker.OrcaPosition());
     if (attacker.IsRed() && attacker.IsMagician() && !effectVo.hitUnits.empty() &&
         Triggers(calculate.GetMagicianThunderRatio())) {
         const float damage = GetUnitNormalAttack(attacker) * (calculate.GetMagicianThunderHit() + 1);
@@ -100,7 +100,7 @@ void EcsFightManager::DeliverSkill(const EffectVo& effectVo) {
 }
 
 void EcsFightManager::Explode(const EffectVo& effectVo, float radius, const SkillRow* skill) {
-    effects.ShowPartical("Explosion", effectVo.endPos);
+    effects.ShowPartical(frame::ModelName::Explosion, effectVo.endPos);
     for (EcsUnitVo* victim : EnemiesNear(*effectVo.attacker, effectVo.endPos, radius, kEveryone)) {
         DamageUnit(*effectVo.attacker, victim, skill);
     }

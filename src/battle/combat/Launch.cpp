@@ -2,6 +2,7 @@
 
 #include "battle/driver/EcsFightManager.h"
 #include "tables/GeneralDicTable.h"
+#include "frame/Names.h"
 
 namespace battle {
 namespace {
@@ -80,7 +81,7 @@ void EcsFightManager::UpdateEffectShow() {
     }
     effectVos.clear();
 
-    for (const Vector3 position : explosionVos) effects.ShowPartical("Explosion", position + kUp);
+    for (const Vector3 position : explosionVos) effects.ShowPartical(frame::ModelName::Explosion, position + kUp);
     explosionVos.clear();
 }
 
@@ -122,7 +123,7 @@ float EcsFightManager::ShowYuanChengAttackEffect(EffectVo& effectVo) {
 
 float EcsFightManager::ShowSkillEffect(EffectVo& effectVo) {
     if (effectVo.SkillId() == skill::kGroundFire) {
-        effects.ShowPartical("FireDrop", effectVo.endPos);
+        effects.ShowPartical(frame::ModelName::FireDrop, effectVo.endPos);
         return 0.5F;
     }
     if (!effectVo.attacker || effectVo.technologyLevelDicVo == nullptr) return kUnshownSkillSeconds;
@@ -131,9 +132,9 @@ float EcsFightManager::ShowSkillEffect(EffectVo& effectVo) {
     const SkillRow& row = *effectVo.technologyLevelDicVo;
     const auto facing = [&] { return engine::LookRotation(effectVo.endPos - effectVo.startPos); };
     switch (row.TechnologyId) {
-        case skill::kHeavyBlow: effects.ShowPartical("Tread", effectVo.startPos + kUp * 0.5F, facing()); return 1;
+        case skill::kHeavyBlow: effects.ShowPartical(frame::ModelName::Tread, effectVo.startPos + kUp * 0.5F, facing()); return 1;
         case skill::kSweep:
-            effects.ShowPartical("HengSaoQianJun", effectVo.startPos + kUp * 3.0F, facing(), 1);
+            effects.ShowPartical(frame::ModelName::HengSaoQianJun, effectVo.startPos + kUp * 3.0F, facing(), 1);
             return 0.2F;
         case skill::kVolley:
             Aim(effectVo, EnemiesInReach(attacker, row.AddValue));
@@ -143,7 +144,7 @@ float EcsFightManager::ShowSkillEffect(EffectVo& effectVo) {
             }
             return kVolleyArrow.seconds;
         case skill::kThunderbolt:
-            effects.ShowPartical("LuoLei", effectVo.target->OrcaPosition());
+            effects.ShowPartical(frame::ModelName::LuoLei, effectVo.target->OrcaPosition());
             Aim(effectVo, EnemiesNear(attacker, effectVo.target->OrcaPosition(), static_cast<float>(row.AddValue), kEveryone));
             return 0.5F;
         case skill::kChainLightning:
@@ -161,7 +162,7 @@ void EcsFightManager::ShowLightning(const EffectVo& effectVo, float heightAtVict
     };
     linePoints_.assign(1, above(*effectVo.attacker, kLightningHeight));
     for (const UnitPtr& victim : effectVo.hitUnits) linePoints_.push_back(above(*victim, heightAtVictims));
-    effects.ShowLineRender("LineFlash", linePoints_, kLightningSeconds);
+    effects.ShowLineRender(frame::ModelName::LineFlash, linePoints_, kLightningSeconds);
 }
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include "battle/driver/EcsFightManager.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Time.h"
+#include "frame/Names.h"
 
 namespace battle {
 namespace {
@@ -55,18 +56,18 @@ void EcsFightManager::ActivateBuffer(EcsUnitVo& ecsUnitVo, const EcsBufferVo& ec
         effects.ShowBuffer(particle, ecsUnitVo.orcaAgent, key, engine::kUp * height);
     };
     switch (ecsBufferVo.skillEffectType) {
-        case effect_kind::kSleep: show("Sleep", ecsUnitVo.IsCavalry() ? 5 : 3); break;
+        case effect_kind::kSleep: show(frame::ModelName::Sleep, ecsUnitVo.IsCavalry() ? 5 : 3); break;
         case effect_kind::kFreeze:
             DamageUnit(ecsBufferVo.bufferValue, &ecsUnitVo, effect_kind::kFreeze);
-            show("Frozen");
+            show(frame::ModelName::Frozen);
             break;
-        case effect_kind::kAvoidHitBuff: show("Buff_MoveSpeed"); break;
+        case effect_kind::kAvoidHitBuff: show(frame::ModelName::Buff_MoveSpeed); break;
         case effect_kind::kHeal:
             Heal(ecsUnitVo, ecsBufferVo.bufferValue);
-            show("Health");
+            show(frame::ModelName::Health);
             break;
-        case effect_kind::kAttSpeedBuff: show("Buff_AttSpeed"); break;
-        case effect_kind::kAttackBuff: show("Buff_Attack"); break;
+        case effect_kind::kAttSpeedBuff: show(frame::ModelName::Buff_AttSpeed); break;
+        case effect_kind::kAttackBuff: show(frame::ModelName::Buff_Attack); break;
         default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/numbers/Chance.h"
 #include "battle/records/WeightedDraw.h"
 #include "data/Saturate.h"
+#include "data/TreeTechnologies.h"
 #include "data/proxies/TechnologyDataProxy.h"
 #include "data/values/ItemVo.h"
 #include "tables/DicManager.h"
@@ -14,18 +15,13 @@ namespace {
 
 using data::TechnologyDataProxy;
 using tables::TechnologyId;
+namespace tree = data::TreeTechnologies;
 
-constexpr auto kEquipChance = TechnologyId::ID_607006;       // Hundredths of a percent.
-constexpr auto kEquipChanceBonus = TechnologyId::ID_607001;  // Percent of that chance.
-constexpr auto kBuffChance = TechnologyId::ID_607007;        // Thousandths of a percent.
+constexpr auto kEquipChanceBonus = TechnologyId::ID_607001;  // Percent of the base chance.
 constexpr auto kExtraBuffBoxes = TechnologyId::ID_607008;
-constexpr std::array kFieldBuffs{TechnologyId::ID_606001, TechnologyId::ID_606002, TechnologyId::ID_606003,
-                                 TechnologyId::ID_606004};
 
 constexpr int kTopQuality = 4;  // Better equipment never drops.
-/// What lets the equipment types 1 to 4 drop, and the qualities 2 to 4.
-constexpr std::array kTypeUnlocks{TechnologyId::ID_607002, TechnologyId::ID_607003, TechnologyId::ID_607004,
-                                  TechnologyId::ID_607005};
+/// What lets the qualities 2 to 4 drop.
 constexpr std::array kQualityUnlocks{TechnologyId::ID_608002, TechnologyId::ID_608003, TechnologyId::ID_608004};
 /// The percent of its weight that each of the qualities 1 to 3 passes up to the next.
 constexpr std::array kQualityShifts{TechnologyId::ID_607009, TechnologyId::ID_607010, TechnologyId::ID_607011};
@@ -44,7 +40,7 @@ const tables::EquipDicVo* EquipRow(int id) {
 
 bool MayDrop(const tables::EquipDicVo& equip) {
     const int type = static_cast<int>(equip.EquipType);
-    if (type >= 1 && type <= std::ssize(kTypeUnlocks) && !IsUnlocked(kTypeUnlocks[type - 1])) return false;
+    if (type >= 1 && type <= std::ssize(tree::kEquipDrops) && !IsUnlocked(tree::kEquipDrops[type - 1])) return false;
     if (equip.Quality < 1 || equip.Quality > kTopQuality) return false;
     return equip.Quality == 1 || IsUnlocked(kQualityUnlocks[equip.Quality - 2]);
 }
@@ -72,16 +68,16 @@ void DropTables::BeginLevel(const tables::LevelDicVo& level) {
 }
 
 void DropTables::CalculateEquipDropRate(const tables::LevelDicVo& level) {
-    const float base = static_cast<float>(ValueOf(kEquipChance)) * 0.01F;
+    const float base = static_cast<float>(ValueOf(tree::kEquipDropChance)) * 0.01F;
     equipDropRate = base + base * static_cast<float>(ValueOf(kEquipChanceBonus)) * 0.01F;
     CalculateLevelDropData(level.DropConfig, equipDropRateList, equipDropConfigList, totalEquipWeight);
 }
 
 void DropTables::CalculateBuffDropRate() {
     // Times 0.001F, 5000 would come out a hair above 5 and so drop six times in a hundred.
-    buffDropRate = static_cast<float>(ValueOf(kBuffChance)) / 1000;
+    buffDropRate = static_cast<float>(ValueOf(tree::kBuffDropChance)) / 1000;
     unlockBuffTechnologyIds.clear();
-    for (const TechnologyId id : kFieldBuffs) {
+    for (const TechnologyId id : tree::kFieldBuffs) {
         if (TechnologyDataProxy::Inst().GetUnlockTechnologyVo(id, 1) != nullptr) unlockBuffTechnologyIds.push_back(id);
     }
 }

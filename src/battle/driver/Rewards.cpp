@@ -97,7 +97,7 @@ void EcsFightManager::CheckBoxClick(bool skipBoxBuff) {
     const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return;
     const auto hit = engine::CastRay(camera->ScreenToRay(engine::Instance<engine::Input>().PointerPosition()));
-    if (hit && hit->object->tag == "Ground") PickupBoxAt(hit->point, skipBoxBuff);
+    if (hit && hit->object->tag == frame::TagName::GROUND) PickupBoxAt(hit->point, skipBoxBuff);
 }
 
 void EcsFightManager::PickupBoxAt(Vector3 point, bool skipBoxBuff) {
@@ -113,7 +113,7 @@ void EcsFightManager::PickupBoxAt(Vector3 point, bool skipBoxBuff) {
     if (const auto* buff = As<EcsBoxBuffVo>(*box)) {
         AddDropBuffer(buff->technologyId);
     } else if (CollectBox(*box)) {
-        effects.ShowPartical("ParticalCoin", box->position + engine::kUp);
+        effects.ShowPartical(frame::ModelName::ParticalCoin, box->position + engine::kUp);
         if (As<EcsBoxItemVo>(*box) != nullptr) data::SoundUtl::Inst().PlayEffect(frame::SoundName::Gold2);
     }
 }
