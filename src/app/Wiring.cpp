@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/driver/BattleFormation.h"
 #include "engine/render/RenderBehaviours.h"
 #include "launcher/GameInit.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void WireLayers() {
     engine::RegisterRenderBehaviours();
     launcher::RegisterLauncher();
+    data::Neighbours::Inst().formation = std::make_shared<battle::BattleFormation>();
 }
 
 }  // namespace app

@@ -19,8 +19,10 @@ bool IsThunder(const EcsAreaHitVo& area) {
 
 void EcsFightManager::AddAreaHit(Vector3 position, float gapTime, int effectNum, float effectValue,
                                  const SkillRow* technologyLevelDicVo) {
-    areaHitVos.push_back(
-        {{.key = areaHitKey_++, .gapTime = gapTime, .effectNum = effectNum}, effectValue, position, technologyLevelDicVo});
+    areaHitVos.push_back({{.key = areaHitKey_++, .gapTime = gapTime, .effectNum = effectNum},
+                          effectValue,
+                          position,
+                          technologyLevelDicVo});
 }
 
 void EcsFightManager::CalculateAreaHits() {

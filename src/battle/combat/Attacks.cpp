@@ -51,7 +51,8 @@ void EcsFightManager::ResetAttackCd(EcsUnitVo& ecsUnitVo) const {
     float interval = ecsUnitVo.ecsUnitDicVo->AttackCD;
     if (ecsUnitVo.IsRed()) {
         const float general = ecsUnitVo.IsGeneral() ? ecsUnitVo.generalVo->attSpeedAdd : 0;
-        interval /= (calculate.AttSpeedAdd(ecsUnitVo.Type()) + 100 + general + static_cast<float>(buffAttSpeedAdd)) * 0.01F;
+        interval /=
+            (calculate.AttSpeedAdd(ecsUnitVo.Type()) + 100 + general + static_cast<float>(buffAttSpeedAdd)) * 0.01F;
     }
     ecsUnitVo.ResetAttackCd(std::max(0.0F, interval));
 }
@@ -97,7 +98,8 @@ void EcsFightManager::DoSkill(const UnitPtr& attacker, const UnitPtr& defender, 
     SkillCall(*attacker, technologyLevelDicVo.TechnologyId);
 }
 
-std::span<EcsUnitVo* const> EcsFightManager::EnemiesNear(const EcsUnitVo& unit, Vector3 centre, float range, int limit) {
+std::span<EcsUnitVo* const> EcsFightManager::EnemiesNear(const EcsUnitVo& unit, Vector3 centre, float range,
+                                                         int limit) {
     return gridContainer.GetEnemysInRange(EnemyOf(unit.forceType), centre, range, limit);
 }
 

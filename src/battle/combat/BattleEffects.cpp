@@ -4,8 +4,8 @@
 
 #include "battle/effects/SkillUtl.h"
 #include "engine/scene/SceneObject.h"
-#include "frame/assets/ResUtl.h"
 #include "frame/Names.h"
+#include "frame/assets/ResUtl.h"
 
 namespace battle {
 namespace {
@@ -38,7 +38,8 @@ void BattleEffects::Attach(engine::SceneObject& parent) {
 
 void BattleEffects::ShowPartical(const std::string& particalName, Vector3 position, engine::Quaternion quaternion,
                                  float durTime) {
-    Track(particalPlayList, SkillUtl::GetSkill(particalName, position, quaternion, *parent_, onParticalComplete_, durTime));
+    Track(particalPlayList,
+          SkillUtl::GetSkill(particalName, position, quaternion, *parent_, onParticalComplete_, durTime));
 }
 
 void BattleEffects::ShowLineRender(const std::string& particalName, const std::vector<Vector3>& points, float durTime) {

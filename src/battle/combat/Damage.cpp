@@ -27,7 +27,8 @@ float FromCards(const EcsFightCalculate& cards, const EcsUnitVo& unit,
 
 /// A red defender's cards are those of the attacker's type.
 float MissRate(const EcsFightCalculate& cards, const EcsUnitVo& attacker, const EcsUnitVo& defender) {
-    const float own = static_cast<float>(defender.ecsUnitDicVo->MissRate) + FromGeneral(defender, &data::BattleSums::missRateAdd);
+    const float own =
+        static_cast<float>(defender.ecsUnitDicVo->MissRate) + FromGeneral(defender, &data::BattleSums::missRateAdd);
     return std::min(own, kOwnMissLimit) + (defender.IsRed() ? cards.MissRate(attacker.Type()) : 0);
 }
 
@@ -49,7 +50,8 @@ float Critical(const EcsFightCalculate& cards, const EcsUnitVo& attacker, float 
 float Strengthened(const EcsFightCalculate& cards, const EcsUnitVo& attacker, const tables::TechnologyLevelDicVo* row,
                    float damage) {
     if (row != nullptr) {
-        return row->TechnologyId == skill::kHeavyBlow ? damage * static_cast<float>(row->AddValue + 100) * 0.01F : damage;
+        return row->TechnologyId == skill::kHeavyBlow ? damage * static_cast<float>(row->AddValue + 100) * 0.01F
+                                                      : damage;
     }
     if (cards.Treads(attacker)) return (damage + cards.GetCavalryTreadAdd()) * cards.GetCavalryTreadAddPercent();
     if (cards.Bounces(attacker)) return (damage + cards.GetMagicianTanSheAdd()) * cards.GetMagicianTanSheAddPercent();

@@ -25,7 +25,8 @@ const tables::TechnologyLevelDicVo* ThunderRow() {
     if (const auto* row = data::TechnologyDataProxy::Inst().GetUnlcokMaxTechnologyLevelDicVo(skill::kThunderField)) {
         return row;
     }
-    return tables::DicManager::Inst().TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(skill::kThunderField, 1);
+    return tables::DicManager::Inst().TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(
+        skill::kThunderField, 1);
 }
 
 }  // namespace
@@ -73,7 +74,8 @@ void EcsFightManager::DeliverStrikes(const EffectVo& effectVo) {
     if (attacker.IsRed() && attacker.IsMagician() && !effectVo.hitUnits.empty() &&
         Triggers(calculate.GetMagicianThunderRatio())) {
         const float damage = GetUnitNormalAttack(attacker) * (calculate.GetMagicianThunderHit() + 1);
-        AddAreaHit(effectVo.hitUnits.front()->OrcaPosition(), kThunderGapSeconds, kThunderStrikes, damage, ThunderRow());
+        AddAreaHit(effectVo.hitUnits.front()->OrcaPosition(), kThunderGapSeconds, kThunderStrikes, damage,
+                   ThunderRow());
     }
 }
 

@@ -1,8 +1,8 @@
 #include <utility>
 
 #include "battle/driver/EcsFightManager.h"
-#include "tables/GeneralDicTable.h"
 #include "frame/Names.h"
+#include "tables/GeneralDicTable.h"
 
 namespace battle {
 namespace {
@@ -132,23 +132,27 @@ float EcsFightManager::ShowSkillEffect(EffectVo& effectVo) {
     const SkillRow& row = *effectVo.technologyLevelDicVo;
     const auto facing = [&] { return engine::LookRotation(effectVo.endPos - effectVo.startPos); };
     switch (row.TechnologyId) {
-        case skill::kHeavyBlow: effects.ShowPartical(frame::ModelName::Tread, effectVo.startPos + kUp * 0.5F, facing()); return 1;
+        case skill::kHeavyBlow:
+            effects.ShowPartical(frame::ModelName::Tread, effectVo.startPos + kUp * 0.5F, facing());
+            return 1;
         case skill::kSweep:
             effects.ShowPartical(frame::ModelName::HengSaoQianJun, effectVo.startPos + kUp * 3.0F, facing(), 1);
             return 0.2F;
         case skill::kVolley:
             Aim(effectVo, EnemiesInReach(attacker, row.AddValue));
             for (const UnitPtr& victim : effectVo.hitUnits) {
-                waitBirthArrow.push_back(
-                    Flight(effectVo, kVolleyArrow, effectVo.startPos + kUp * 0.5F, victim->OrcaPosition() + kUp * 0.5F));
+                waitBirthArrow.push_back(Flight(effectVo, kVolleyArrow, effectVo.startPos + kUp * 0.5F,
+                                                victim->OrcaPosition() + kUp * 0.5F));
             }
             return kVolleyArrow.seconds;
         case skill::kThunderbolt:
             effects.ShowPartical(frame::ModelName::LuoLei, effectVo.target->OrcaPosition());
-            Aim(effectVo, EnemiesNear(attacker, effectVo.target->OrcaPosition(), static_cast<float>(row.AddValue), kEveryone));
+            Aim(effectVo,
+                EnemiesNear(attacker, effectVo.target->OrcaPosition(), static_cast<float>(row.AddValue), kEveryone));
             return 0.5F;
         case skill::kChainLightning:
-            Aim(effectVo, EnemiesNear(attacker, attacker.OrcaPosition(), static_cast<float>(row.AddValue), row.AddValue2));
+            Aim(effectVo,
+                EnemiesNear(attacker, attacker.OrcaPosition(), static_cast<float>(row.AddValue), row.AddValue2));
             ShowLightning(effectVo, 1.5F);
             return kLightningSeconds;
         default: return kUnshownSkillSeconds;

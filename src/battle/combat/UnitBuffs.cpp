@@ -24,7 +24,8 @@ void EcsFightManager::AddBuffer(EcsUnitVo& ecsUnitVo, float gapTime, int effectN
         if (needRestart) same->activate = false;
         same->gapTime = gapTime;
     } else {
-        ecsUnitVo.AddBuffer({{.key = bufferKey_++, .gapTime = gapTime, .effectNum = effectNum}, bufferValue, skillEffectType});
+        ecsUnitVo.AddBuffer(
+            {{.key = bufferKey_++, .gapTime = gapTime, .effectNum = effectNum}, bufferValue, skillEffectType});
     }
     SetHeld(ecsUnitVo, skillEffectType, true);
 }

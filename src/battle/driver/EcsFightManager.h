@@ -250,7 +250,8 @@ public:
     float ShowYuanChengAttackEffect(EffectVo& effectVo);
     float ShowSkillEffect(EffectVo& effectVo);
     void AddEffectHitVo(std::unique_ptr<EffectVo> effectVo, float hitDelayTime);
-    void ShowTrailRender(const std::string& trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos, float durTime) {
+    void ShowTrailRender(const std::string& trailName, Vector3 startPos, Vector3 halfPos, Vector3 endPos,
+                         float durTime) {
         effects.ShowTrailRender(trailName, startPos, halfPos, endPos, durTime);
     }
 

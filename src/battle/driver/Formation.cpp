@@ -87,8 +87,9 @@ EcsGeneralVo* EcsFightManager::SlotOf(int generalId) const {
 }
 
 bool EcsFightManager::IsGenralInHook(int generalId) const {
-    return std::ranges::any_of(FightDataProxy::Inst().hookVos(),
-                               [generalId](const data::HookPtr& team) { return Contains(team->generalIds, generalId); });
+    return std::ranges::any_of(FightDataProxy::Inst().hookVos(), [generalId](const data::HookPtr& team) {
+        return Contains(team->generalIds, generalId);
+    });
 }
 
 bool EcsFightManager::IsGeneralFree(int generalId) const {

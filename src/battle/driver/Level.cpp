@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/driver/EcsFightManager.h"
+#include "data/Saturate.h"
 #include "data/SoundUtl.h"
 #include "data/files/DataFileManager.h"
 #include "data/proxies/FightDataProxy.h"
@@ -12,7 +13,6 @@
 #include "frame/platform/PlatformEvents.h"
 #include "frame/platform/PlatformManager.h"
 #include "frame/timers/TimerUtl.h"
-#include "data/Saturate.h"
 #include "tables/DicManager.h"
 
 namespace battle {
@@ -132,10 +132,11 @@ void EcsFightManager::CompleteFight() {
     SoundUtl::Inst().PlayEffect(SoundName::FightSuc);
     SoundUtl::Inst().PlayeNormalBGM(SoundName::GameBGM);
     data::DataFileManager::Inst().SaveFile();
-    frame::PlatformManager::Inst().TrackEvent(EventName::LevelComplete, {{Property::levelId, id},
-                                                                 {Property::isFirstComplete, firstTime},
-                                                                 {Property::completeLevelTime, time},
-                                                                 {Property::totalLevelTime, fight.TotalLevelTime()}});
+    frame::PlatformManager::Inst().TrackEvent(EventName::LevelComplete,
+                                              {{Property::levelId, id},
+                                               {Property::isFirstComplete, firstTime},
+                                               {Property::completeLevelTime, time},
+                                               {Property::totalLevelTime, fight.TotalLevelTime()}});
 }
 
 data::RewardList EcsFightManager::FirstClearRewards() {

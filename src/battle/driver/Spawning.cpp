@@ -31,7 +31,8 @@ bool RunsOut(float& timer, float delta) {
 
 /// A unit that changes its look with the waves keeps it even under a general.
 int ModelOf(const tables::EcsUnitDicVo& row, const data::GeneralPtr& general, int step) {
-    if (row.Models.empty()) return general && general->generalDicVo != nullptr ? general->generalDicVo->Model : row.Model;
+    if (row.Models.empty())
+        return general && general->generalDicVo != nullptr ? general->generalDicVo->Model : row.Model;
     const auto worn = std::ranges::find_if(row.Models, [step](const auto& model) { return model.Step >= step; });
     return worn != row.Models.end() ? worn->Model : row.Models.back().Model;
 }
@@ -144,7 +145,8 @@ UnitPtr EcsFightManager::AddUnit(ForceType forceType, const tables::EcsUnitDicVo
 UnitPtr EcsFightManager::AddUnit(ForceType forceType, const tables::EcsUnitDicVo* ecsUnitDicVo,
                                  const data::GeneralPtr& generalVo) {
     const float x = engine::Instance<engine::Random>().Range(activeRect.x, activeRect.z);
-    return AddUnit(forceType, ecsUnitDicVo, generalVo, {x, 0, forceType == ForceType::Red ? activeRect.y : activeRect.w});
+    return AddUnit(forceType, ecsUnitDicVo, generalVo,
+                   {x, 0, forceType == ForceType::Red ? activeRect.y : activeRect.w});
 }
 
 void EcsFightManager::AddUnit(ForceType forceType, int num, const data::GeneralPtr& generalVo) {

@@ -84,7 +84,8 @@ void EcsFightCalculate::TechnologyChange(TechnologyId technologyId) {
 void EcsFightCalculate::ReadCard(int family, int card) {
     const TechnologyId id{kFirstCardId + family * kIdsPerFamily + card};
     const data::TechnologyPtr held = TechnologyDataProxy::Inst().GetTechnologyVoById(id);
-    families_[family].Set(Card{card}, held ? TroopCards::Value{true, held->AddValue(), held->AddValue2()} : TroopCards::Value{});
+    families_[family].Set(Card{card},
+                          held ? TroopCards::Value{true, held->AddValue(), held->AddValue2()} : TroopCards::Value{});
 }
 
 const tables::TechnologyLevelDicVo* EcsFightCalculate::GetSkillInfo(const EcsUnitVo& attacker) {
