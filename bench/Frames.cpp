@@ -1,0 +1,43 @@
+#include "bench/Melee.h"
+#include "bench/Sizes.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+namespace bench {
+namespace {
+
+void Report(const Melee& melee, benchmark::State& state) {
+    state.counters["effects"] = melee.PlayingEffects();
+    state.counters["perUnit"] = {static_cast<double>(state.range(0)),
+                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+    if (melee.LivingUnits() != state.range(0)) state.SkipWithError("Units died, so this measured a smaller battle.");
+}
+
+/// One whole frame, without drawing.
+void BattleFrame(benchmark::State& state) {
+    Melee melee(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto frame : state) melee.Step();
+    Report(melee, state);
+}
+BENCHMARK(BattleFrame)->Apply(ForEachArmySize)->Iterations(600);
+
+/// That frame, drawn at the design size and finished.
+void DrawFrame(benchmark::State& state) {
+    const auto window = engine::Window::OpenOffscreen(720, 1280);
+    Melee melee(static_cast<int>(state.range(0)));
+    engine::Renderer renderer;
+    const auto drawFrame = [&] {
+        melee.Step();
+        melee.Draw(renderer);
+        renderer.Finish();
+    };
+    for (int frame = 0; frame < 10; ++frame) drawFrame();  // Shaders are compiled, and models baked, at first use.
+
+    for ([[maybe_unused]] auto frame : state) drawFrame();
+    Report(melee, state);
+    state.counters["drawCalls"] = renderer.DrawCalls();
+}
+BENCHMARK(DrawFrame)->Apply(ForEachArmySize)->Iterations(120);
+
+}  // namespace
+}  // namespace bench

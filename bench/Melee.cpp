@@ -1,0 +1,91 @@
+#include "bench/Melee.h"
+
+#include <algorithm>
+
+#include "battle/driver/EcsFightManager.h"
+#include "bench/Sizes.h"
+#include "data/files/DataFileManager.h"
+#include "data/proxies/DataProxyManager.h"
+#include "data/proxies/TechnologyDataProxy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "frame/App.h"
+#include "tables/DicManager.h"
+
+namespace bench {
+namespace {
+
+using battle::EcsFightManager;
+using tables::ForceType;
+
+constexpr int kWarmUpFrames = 240;
+constexpr float kMiddleOfField = 20;
+constexpr float kHitPoints = 1e6F;
+
+const tables::EcsUnitDicVo* FirstRow(ForceType force, tables::UnitType type) {
+    for (const auto* row : tables::DicManager::Inst().EcsUnitDicTable().GetEcsUnitDicVosByForceType(force)) {
+        if (row->UnitType == type) return row;
+    }
+    throw engine::Error("The unit table lacks a troop.");
+}
+
+void StartLevelWithEveryCard() {
+    const auto& tables = tables::DicManager::Inst();
+    auto& technologies = data::TechnologyDataProxy::Inst();
+    for (const auto* card : tables.TechnologyDicTable().GetTechnologyDicVoByType(tables::TechnologyType::DanJu)) {
+        technologies.UpgradeTechnology(card->Id, 1);
+    }
+    EcsFightManager::Inst().StartLevel(tables.LevelDicTable().DataList().front(), false);
+    EcsFightManager::Inst().isPauseSpawner = true;
+}
+
+}  // namespace
+
+Melee::Melee(int unitCount) : game_({.dataFolder = dataFolder_.Path(), .seed = 1}) {
+    engine::Instance<engine::Log>().onUnhandledError.Add([](const std::string& message) { throw engine::FatalError(message); });
+    data::DataFileManager::Inst().InitData();
+    data::DataProxyManager::Inst().InitData();
+    frame::App::Inst().inited = true;
+    engine::Instance<engine::Scenes>().Load("EcsFight");
+    EcsFightManager::Inst().Init();
+
+    StartLevelWithEveryCard();
+    Enlist(unitCount);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) Step();
+}
+
+void Melee::Enlist(int unitCount) {
+    constexpr std::array kTroops{battle::troop::kInfantry, battle::troop::kArcher, battle::troop::kCavalry,
+                                 battle::troop::kMagician};
+    const int rowCount = unitCount / kRowLength + 1;
+    engine::Random random;
+    for (int i = 0; i < unitCount; ++i) {
+        const int row = i / kRowLength;
+        const ForceType force = row % 2 == 0 ? ForceType::Red : ForceType::Blue;
+        const engine::Vector3 position{kFirstColumn + kSpacing * (i % kRowLength), 0,
+                                       kMiddleOfField + kSpacing * (row - rowCount / 2.0F)};
+        const auto& unit = units_.emplace_back(
+            EcsFightManager::Inst().AddUnit(force, FirstRow(force, kTroops[i % kTroops.size()]), nullptr, position));
+        unit->hp = unit->maxHp = kHitPoints;
+        unit->attackCd *= random.Value();  // As in a real battle, they do not all strike in the same frame.
+    }
+}
+
+void Melee::Step() {
+    game_.Step(kFrame);
+    for (const battle::UnitPtr& unit : units_) {
+        if (unit->IsAlive()) unit->hp = unit->maxHp;
+    }
+}
+
+int Melee::LivingUnits() const {
+    return static_cast<int>(std::ranges::count_if(units_, &battle::EcsUnitVo::IsAlive));
+}
+
+int Melee::PlayingEffects() const {
+    const battle::BattleEffects& effects = EcsFightManager::Inst().effects;
+    return static_cast<int>(effects.particalPlayList.size() + effects.bufferFollowPlayList.size() +
+                            effects.lineRenderList.size() + effects.trailRenderList.size());
+}
+
+}  // namespace bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Game.h"
+#include "battle/records/EcsUnitVo.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace bench {
+
+/// The game in a level whose field holds nothing but a melee that never ends: rows of red and blue by turns, all four
+/// troops in each row, so that everyone has an enemy within reach. The player holds every card at its first level.
+class Melee {
+public:
+    /// Returns once the fight is in full swing.
+    explicit Melee(int unitCount);
+
+    /// One frame of the game, without drawing.
+    void Step();
+    void Draw(engine::Renderer& renderer) { game_.Draw(renderer); }
+
+    [[nodiscard]] int LivingUnits() const;
+    /// Particles, lines and trails.
+    [[nodiscard]] int PlayingEffects() const;
+
+private:
+    void Enlist(int unitCount);
+
+    test::TemporaryFolder dataFolder_;
+    app::Game game_;
+    std::vector<battle::UnitPtr> units_;
+};
+
+}  // namespace bench
