@@ -42,7 +42,8 @@ void StartLevelWithEveryCard() {
 }  // namespace
 
 Melee::Melee(int unitCount) : game_({.dataFolder = dataFolder_.Path(), .seed = 1}) {
-    engine::Instance<engine::Log>().onUnhandledError.Add([](const std::string& message) { throw engine::FatalError(message); });
+    engine::Instance<engine::Log>().onUnhandledError.Add(
+        [](const std::string& message) { throw engine::FatalError(message); });
     data::DataFileManager::Inst().InitData();
     data::DataProxyManager::Inst().InitData();
     frame::App::Inst().inited = true;
