@@ -46,7 +46,6 @@ void DataFileManager::InitData() {
     if (isInit_) return;
     RegistDefaults<PlayerFile, GeneralFile, GuideFile, FightFile, ItemFile, TimeFile, EquipFile, TechnologyFile,
                    AchievementFile, FightFile3>(*this);
-    hasUntoldDamage_ = Store().MovedAside().has_value();
     LoadFile();
     isInit_ = true;
 }

@@ -6,17 +6,12 @@
 
 #include "engine/core/Time.h"
 #include "support/RuntimeTest.h"
+#include "support/Wav.h"
 
 namespace engine {
 namespace {
 
-std::string Wav(float seconds) {
-    constexpr std::uint32_t kRate = 8000;
-    const auto size = static_cast<std::uint32_t>(seconds * kRate);
-    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(0x10001) + word(kRate) + word(kRate) +
-           word(0x80001) + "data" + word(size) + std::string(size, '\x80');
-}
+using test::Wav;
 
 std::string Mp3(int rate, int seconds) {
     std::vector<short> samples(static_cast<std::size_t>(rate * seconds));
