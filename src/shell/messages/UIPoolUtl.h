@@ -2,6 +2,7 @@
 
 #include "engine/ui/Object.h"
 #include "engine/ui/Pool.h"
+#include "engine/ui/Transition.h"
 #include "frame/MonoSingleton.h"
 
 namespace shell {
@@ -16,6 +17,8 @@ public:
     }
     /// Does not detach it. Returning it twice is harmless.
     void ReturnObject(engine::ui::Object* gObject) { pool.Return(gObject); }
+    /// Plays a transition of a pooled object, and at its end detaches and returns the object.
+    void ReturnAfter(engine::ui::Transition& transition);
 
 private:
     engine::ui::Pool pool;

@@ -1,0 +1,15 @@
+#include "shell/messages/UIPoolUtl.h"
+
+#include "engine/ui/Component.h"
+#include "engine/ui/Transition.h"
+
+namespace shell {
+
+void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition) {
+    transition.Play({this, [this, &owner = transition.Owner()] {
+                         owner.RemoveFromParent();
+                         ReturnObject(&owner);
+                     }});
+}
+
+}  // namespace shell
