@@ -8,9 +8,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Stage.h"
 #include "frame/App.h"
+#include "shell/boot/StartScene.h"
 
 namespace app {
 
@@ -33,12 +34,12 @@ Game::Game(const GameOptions& options) : lock_(options.dataFolder) {
 
 void Game::Start() {
     Instance<engine::KeyValueStore>().Open(Instance<Application>().dataFolder);
-    Instance<engine::Scenes>().Load("Init");
+    shell::StartScene::Initialize();
 }
 
 void Game::Draw(engine::Renderer& renderer) {
     overlay_.Clear();
-    Instance<engine::ui::Stage>().Render(overlay_);
+    if (engine::Camera::ShowsStage()) Instance<engine::ui::Stage>().Render(overlay_);
     const auto& screen = Instance<engine::Screen>();
     renderer.DrawFrame(screen.Width(), screen.Height(), overlay_);
 }

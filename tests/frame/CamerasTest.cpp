@@ -29,10 +29,9 @@ protected:
 TEST_F(CamerasTest, TheBattleCameraFollowsTheLevelAndCarriesTheUi) {
     Load(R"({"name": "Eye", "tag": "MainCamera", "behaviours": [{"type": "Camera"}, {"type": "CameraAdd"},
              {"type": "EcsCameraManager", "preparePosition": [0, 1, 0], "fightingPosition": [0, 2, 0]}]})");
-    EXPECT_FALSE(engine::Camera::ShowsStage());
+    EXPECT_TRUE(engine::Camera::ShowsStage());
     SendNotice(NoticeEvent::ECS_LEVEL_START);
     RunFrames();
-    EXPECT_TRUE(engine::Camera::ShowsStage());
     EXPECT_EQ(Find("Eye")->Position().y, 2);
     SendNotice(NoticeEvent::ECS_LEVEL_FAILED);
     EXPECT_EQ(Find("Eye")->Position().y, 1);

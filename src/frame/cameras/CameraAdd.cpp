@@ -5,7 +5,7 @@
 
 namespace frame {
 
-void CameraAdd::OnStart() {
+void CameraAdd::OnCreate() {
     auto* camera = Object().Get<engine::Camera>();
     if (camera == nullptr) throw engine::Error("\"{}\" has no camera to lay the UI over.", Object().name);
     engine::Camera& stageCamera = engine::Camera::OfStage();
