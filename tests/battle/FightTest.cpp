@@ -57,8 +57,8 @@ std::vector<test::TableEdit> ArmyTables() {
                                     type, common));
         generals.push_back(fmt::format(R"({{"id": {0}, "unitType": {0}, "model": {0}}})", type));
         levels.push_back(
-            fmt::format(R"({{"id": {0}, "generalId": {0}, "hpAdd": 2, "attAdd": 3, "leader": 3, "skills": [{1}]}})", type,
-                        type == 1 ? R"({"ratio": -1, "technologyId": 606004, "level": 5, "cd": 30})" : ""));
+            fmt::format(R"({{"id": {0}, "generalId": {0}, "hpAdd": 2, "attAdd": 3, "leader": 3, "skills": [{1}]}})",
+                        type, type == 1 ? R"({"ratio": -1, "technologyId": 606004, "level": 5, "cd": 30})" : ""));
     }
     return {test::Replace<tables::EcsUnitDicTable>(List(units)), test::Replace<tables::GeneralDicTable>(List(generals)),
             test::Replace<tables::GeneralLevelDicTable>(List(levels))};
@@ -151,13 +151,19 @@ data::GeneralPtr FightTest::Recruit(int generalId) {
 void FightTest::AddParticles() {
     engine::RegisterRenderBehaviours();
     for (const std::string name : {"Explosion", "LuoLei", "Sleep", "Frozen", "Health", "Buff_Attack"}) {
-        AddAsset("Objects/Skills/" + name + ".object", R"({"behaviours": [{"type": "ParticleSystem", "duration": 1}]})");
+        AddAsset("Objects/Skills/" + name + ".object",
+                 R"({"behaviours": [{"type": "ParticleSystem", "duration": 1}]})");
     }
 }
 
 tables::EcsUnitDicVo& FightTest::Kind(tables::UnitType type, tables::AttackId attack) {
-    return kinds_.emplace_back(tables::EcsUnitDicVo{
-        .Hp = 1000, .Attack = 10, .UnitType = type, .AttackId = attack, .AttackNum = 1, .AttackCD = 1e6F, .AttRange = 20});
+    return kinds_.emplace_back(tables::EcsUnitDicVo{.Hp = 1000,
+                                                    .Attack = 10,
+                                                    .UnitType = type,
+                                                    .AttackId = attack,
+                                                    .AttackNum = 1,
+                                                    .AttackCD = 1e6F,
+                                                    .AttRange = 20});
 }
 
 UnitPtr FightTest::Red(const tables::EcsUnitDicVo& row, float x, float z) {

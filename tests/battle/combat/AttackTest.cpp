@@ -61,6 +61,20 @@ TEST_F(AttackTest, AShortIntervalStartsSeveralAttacksInAFrameAndNoIntervalOne) {
     }
 }
 
+TEST_F(AttackTest, ASoundChannelAllowsFiveAtOnceAndThenTwoASecond) {
+    Skirmish();
+    const auto attempts = [this](EffectType channel) {
+        logLines.clear();
+        for (int i = 0; i < 9; ++i) Fight().PlayEffectSound(channel, "Absent");
+        return logLines.size();  // Each one let through is reported as missing.
+    };
+    EXPECT_EQ(attempts(EffectType::Hit), 5);
+    EXPECT_EQ(attempts(EffectType::Arrow), 5);
+    EXPECT_EQ(attempts(EffectType::Attack), 0);
+    RunSeconds(1.1F);
+    EXPECT_EQ(attempts(EffectType::Hit), 2);
+}
+
 TEST_F(AttackTest, AnAttackIsLostIfItsTargetChangesButAnArrowOutlivesItsArcher) {
     Skirmish();
     LineUp(Kind(troop::kArcher, attack_kind::kArrow));
@@ -103,7 +117,10 @@ TEST_F(AttackTest, NormalAttacksHitWhomTheirKindAndTheCardsSay) {
     };
     for (const Case& c : std::vector<Case>{
              {troop::kCavalry, attack_kind::kMelee, {{603022, 5}}, {10, 0, 0}},
-             {troop::kCavalry, attack_kind::kMelee, {{603021, 1}, {603022, 1}, {603023, 10}, {603024, 50}}, {30, 30, 30}},
+             {troop::kCavalry,
+              attack_kind::kMelee,
+              {{603021, 1}, {603022, 1}, {603023, 10}, {603024, 50}},
+              {30, 30, 30}},
              {troop::kArcher, attack_kind::kShell, {}, {10, 10, 10}},
              {troop::kMagician, attack_kind::kMagic, {{604024, 1}, {604025, 1}, {604026, 5}}, {15, 15, 15}},
          }) {

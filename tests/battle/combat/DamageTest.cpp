@@ -32,7 +32,8 @@ TEST_F(DamageTest, CommonCardsCountTwiceForTheRedTroopsAndNotAtAllForBlue) {
     const UnitPtr blue = Blue(Kind());
 
     EXPECT_FLOAT_EQ(Fight().GetUnitNormalAttack(*red), 1.2F * (2 + (10 * 3 + 2) * 4));
-    EXPECT_FLOAT_EQ(Fight().GetUnitNormalAttack(*Red(Kind(tables::UnitType::TYPE_5))), 1.1F * (1 + 12 * std::sqrt(5.0F)));
+    EXPECT_FLOAT_EQ(Fight().GetUnitNormalAttack(*Red(Kind(tables::UnitType::TYPE_5))),
+                    1.1F * (1 + 12 * std::sqrt(5.0F)));
     EXPECT_FLOAT_EQ(Fight().GetUnitNormalAttack(*blue), 10);
     EXPECT_EQ(red->maxHp, 2057);
     EXPECT_EQ(blue->maxHp, 1000);

@@ -54,7 +54,8 @@ protected:
         for (const auto* force : {&Fight().redUnitVos, &Fight().blueUnitVos}) {
             for (const UnitPtr& unit : *force) {
                 const auto target = static_cast<float>(unit->targetUnitVo ? unit->targetUnitVo->key : 0);
-                for (const float value : {unit->hp, unit->attackCd, unit->OrcaPosition().x, unit->OrcaPosition().z, target}) {
+                for (const float value :
+                     {unit->hp, unit->attackCd, unit->OrcaPosition().x, unit->OrcaPosition().z, target}) {
                     hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3;
                 }
             }
@@ -79,8 +80,9 @@ TEST_F(LevelTest, PlaysFromStartToVictoryAndRewardsOnlyTheFirstClear) {
     EXPECT_FALSE(FightDataProxy::Inst().IsCompleteLevel(1)) << "The field stays for two seconds.";
     RunSeconds(0.3F);
 
-    EXPECT_THAT(notices, ElementsAre("ECS_LEVEL_START", "ECS_FIRST_DEFEND_STEP", "ECS_LEVEL_FIRST_STEP", "ECS_NEW_LEVEL_STEP",
-                                     "ECS_BOSS_APPEAR", "ECS_NEW_LEVEL_STEP", "record", "ECS_LEVEL_COMPLETE"));
+    EXPECT_THAT(notices,
+                ElementsAre("ECS_LEVEL_START", "ECS_FIRST_DEFEND_STEP", "ECS_LEVEL_FIRST_STEP", "ECS_NEW_LEVEL_STEP",
+                            "ECS_BOSS_APPEAR", "ECS_NEW_LEVEL_STEP", "record", "ECS_LEVEL_COMPLETE"));
     ASSERT_EQ(lastRewards.size(), 2);
     EXPECT_EQ(std::get<data::ItemPtr>(lastRewards[0])->num, 30);
     EXPECT_EQ(Fight().unlockLanId, level.UnlockLanId);
@@ -143,7 +145,8 @@ TEST_F(LevelTest, EachEndingIsTracked) {
     RunSeconds(2.1F);
 
     const auto event = [](const char* name, const char* property) {
-        return testing::AllOf(testing::StartsWith(name), testing::HasSubstr(R"("#levelId":1)"), testing::HasSubstr(property));
+        return testing::AllOf(testing::StartsWith(name), testing::HasSubstr(R"("#levelId":1)"),
+                              testing::HasSubstr(property));
     };
     EXPECT_THAT(analytics.events, ElementsAre(event("#LevelAbandon", R"("#completeLevelTime":12)"),
                                               event("#LevelFailed", R"("#completeLevelTime":0)"),

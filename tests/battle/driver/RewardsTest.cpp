@@ -70,7 +70,8 @@ TEST_F(RewardsTest, EquipmentDropsByWhatIsUnlockedAndWeightMovesUp) {
     Skirmish();
     const auto totals = [] {
         DropTables table;
-        table.CalculateEquipDropRate({.DropConfig = {{11, 1000}, {21, 500}, {12, 100}, {999, 7}, {12, 300}, {13, 40}, {15, 9}}});
+        table.CalculateEquipDropRate(
+            {.DropConfig = {{11, 1000}, {21, 500}, {12, 100}, {999, 7}, {12, 300}, {13, 40}, {15, 9}}});
         return table.equipDropRateList;
     };
     EXPECT_THAT(totals(), IsEmpty());

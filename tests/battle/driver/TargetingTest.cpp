@@ -31,8 +31,12 @@ protected:
 };
 
 TEST_F(GridTest, CellsAreOpenBelowAndRingsAreClipped) {
-    for (const auto& [x, z, index] :
-         {std::tuple{-50.0F, -20.0F, 0}, {-45, -40, 0}, {-44.9F, -20, 1}, {-50, -14.9F, 16}, {30, 60, 255}, {99, 99, 255}}) {
+    for (const auto& [x, z, index] : {std::tuple{-50.0F, -20.0F, 0},
+                                      {-45, -40, 0},
+                                      {-44.9F, -20, 1},
+                                      {-50, -14.9F, 16},
+                                      {30, 60, 255},
+                                      {99, 99, 255}}) {
         EXPECT_EQ(grid.GetIndex({x, 0, z}), index) << x << ", " << z;
     }
     std::vector<int> ring;
