@@ -30,9 +30,7 @@ struct Renderer::Passes {
     void Begin(int width, int height) {
         DrawCalls = 0;
         glDisable(GL_SCISSOR_TEST);
-        width = std::max(width, 1);
-        height = std::max(height, 1);
-        if (Picture.Width() != width || Picture.Height() != height) Picture = gl::Target(width, height);
+        Picture.Resize(std::max(width, 1), std::max(height, 1));
     }
 
     void Clip(const Box2D& clip) const {

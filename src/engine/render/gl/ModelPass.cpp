@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFramesWidth = 1024;  // The shader's masks and shifts assume it.
 constexpr GLint kFramesUnit = 1;
+constexpr float kFarthestLayer = 0.99f;
 
 constexpr const char* kVertexShader = R"(
 uniform mat4 viewProjection;
@@ -22,8 +23,9 @@ layout(location = 2) in vec4 row0;
 layout(location = 3) in vec4 row1;
 layout(location = 4) in vec4 row2;
 layout(location = 5) in vec4 tint;
-layout(location = 6) in vec2 bleachAndFirstTexel;
-out vec3 shade;
+layout(location = 6) in float bleach;
+layout(location = 7) in vec2 firstTexelAndLayer;
+out vec4 shade;
 #ifdef TEXTURED
 out vec2 pictureUv;
 #endif
@@ -37,7 +39,7 @@ vec3 toWorld(vec4 v) {
 }
 
 void main() {
-    int at = int(bleachAndFirstTexel.y) + gl_VertexID;
+    int at = int(firstTexelAndLayer.x) + gl_VertexID;
     vec4 texel = texelFetch(frames, ivec2(at & 1023, at >> 10), 0);
     gl_Position = viewProjection * vec4(toWorld(vec4(texel.xyz, 1.0)), 1.0);
 
@@ -46,16 +48,17 @@ void main() {
     normal *= inversesqrt(dot(normal, normal));
     vec3 light = mix(kBounce, kSky, normal.y * 0.5 + 0.5) + kSun * max(dot(normal, toSun), 0.0);
 
-    vec3 bleached = mix(color.rgb, vec3(0.62 + 0.2 * color.g), bleachAndFirstTexel.x);
-    shade = mix(color.rgb, bleached * tint.rgb + (1.0 - min(tint.rgb, 1.0)) * 0.1, tint.a * color.a);
-    shade *= bits == 0 ? vec3(1.0) : light;
+    float share = tint.a * color.a;
+    vec3 bleached = mix(color.rgb, vec3(0.62 + 0.2 * color.g), bleach);
+    light = bits == 0 ? vec3(1.0) : light + 0.25 * bleach * share;
+    shade = vec4(mix(color.rgb, bleached * tint.rgb, share) * light, firstTexelAndLayer.y);
 #ifdef TEXTURED
     pictureUv = uv;
 #endif
 })";
 
 constexpr const char* kFragmentShader = R"(
-in vec3 shade;
+in vec4 shade;
 out vec4 pixel;
 #ifdef TEXTURED
 uniform sampler2D picture;
@@ -63,7 +66,7 @@ in vec2 pictureUv;
 #endif
 
 void main() {
-    pixel = vec4(shade, 1.0);
+    pixel = shade;
 #ifdef TEXTURED
     pixel.rgb *= texture(picture, pictureUv).rgb;
 #endif
@@ -95,6 +98,35 @@ float Saturation(const Color& color) {
     return high > 0 ? 1 - low / high : 0;
 }
 
+/// A tint multiplies light, and we shade in the screen's gamma. A pure colour that does not brighten is a flash, and
+/// is paled so that red shows on a red coat; black keeps a trace of the figure.
+Color ShownTint(const Color& tint) {
+    if (tint == Color(1)) return tint;
+    const Vector3 shown = glm::pow(glm::max(Vector3(tint), 0.0f), Vector3(1 / Model::kGamma));
+    const float peak = std::max({tint.r, tint.g, tint.b});
+    if (peak > 1) return {shown, tint.a};
+    const float saturation = Saturation(tint);
+    return {glm::mix(shown, Vector3(1), glm::mix(0.2f, 0.45f, saturation)) * (1 + 0.5f * saturation), tint.a};
+}
+
+/// Grows with the distance from the camera.
+float DepthOf(const Matrix4& viewProjection, const ModelInstance& instance) {
+    return (viewProjection * Vector4(instance.Position, 1)).z;
+}
+
+std::pair<float, float> DepthRange(const Matrix4& viewProjection, std::span<const RenderQueue::Batch> batches) {
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = std::numeric_limits<float>::lowest();
+    for (const RenderQueue::Batch& batch : batches) {
+        for (const ModelInstance& instance : batch.Instances) {
+            const float depth = DepthOf(viewProjection, instance);
+            nearest = std::min(nearest, depth);
+            farthest = std::max(farthest, depth);
+        }
+    }
+    return {nearest, farthest};
+}
+
 }  // namespace
 
 ModelPass::ModelPass(int& drawCalls)
@@ -104,11 +136,14 @@ ModelPass::ModelPass(int& drawCalls)
 
 void ModelPass::Draw(const Matrix4& viewProjection, std::span<const RenderQueue::Batch> batches) {
     Begin(viewProjection);
+    const auto [nearest, farthest] = DepthRange(viewProjection, batches);
+    const float layersPerDepth = kFarthestLayer / std::max(farthest - nearest, 1e-3f);
     for (const RenderQueue::Batch& batch : batches) {
         const Mesh& mesh = MeshOf(*batch.Mesh);
         for (const ModelInstance& instance : batch.Instances) {
             AddInstance(ComposeMatrix(instance.Position, instance.Rotation, Vector3(instance.Scale)), instance.Tint,
-                        batch.Mesh->FrameAt(instance.Clip, instance.ClipTime) * mesh.VertexCount);
+                        batch.Mesh->FrameAt(instance.Clip, instance.ClipTime) * mesh.VertexCount,
+ (DepthOf(viewProjection, instance) - nearest) * layersPerDepth);
         }
         DrawInstances(mesh);
     }
@@ -118,7 +153,7 @@ void ModelPass::Draw(const Matrix4& viewProjection, std::span<const RenderQueue:
     Begin(viewProjection);
     for (const RenderQueue::Scenery& scenery : sceneries) {
         const Mesh& mesh = MeshOf(*scenery.Mesh);
-        AddInstance(scenery.World, Color(1), 0);
+        AddInstance(scenery.World, Color(1), 0, 1);
         DrawInstances(mesh);
     }
 }
@@ -160,15 +195,14 @@ const ModelPass::Mesh& ModelPass::MeshOf(const Model& model) {
     glBindBuffer(GL_ARRAY_BUFFER, mesh.Instances.Id());
     for (GLuint row = 0; row < 3; ++row) SetAttribute(2 + row, 4, GL_FLOAT, sizeof(Instance), row * sizeof(Vector4), 1);
     SetAttribute(5, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, Tint), 1);
-    SetAttribute(6, 2, GL_FLOAT, sizeof(Instance), offsetof(Instance, Bleach), 1);
+    SetAttribute(6, 1, GL_FLOAT, sizeof(Instance), offsetof(Instance, Bleach), 1);
+    SetAttribute(7, 2, GL_FLOAT, sizeof(Instance), offsetof(Instance, FirstTexel), 1);
     return mesh;
 }
 
-void ModelPass::AddInstance(const Matrix4& world, const Color& tint, int firstTexel) {
+void ModelPass::AddInstance(const Matrix4& world, const Color& tint, int firstTexel, float layer) {
     const Matrix4 rows = glm::transpose(world);
-    // A tint multiplies light, and we shade in the screen's gamma.
-    const Color shown = tint == Color(1) ? tint : glm::pow(glm::max(tint, 0.0f), Color(Vector3(1 / Model::kGamma), 1));
-    instances_.push_back({{rows[0], rows[1], rows[2]}, shown, Saturation(tint), static_cast<float>(firstTexel)});
+    instances_.push_back({{rows[0], rows[1], rows[2]}, ShownTint(tint), Saturation(tint), static_cast<float>(firstTexel), layer});
 }
 
 void ModelPass::DrawInstances(const Mesh& mesh) {

@@ -14,6 +14,9 @@ namespace engine::gl {
 
 /// Draws lit, opaque models, all instances of one in a single call. Every frame of a model's clips lies in a texture,
 /// one texel for each vertex, so that animating costs the vertex shader one fetch.
+///
+/// A pixel's alpha is its layer, for `InkPass`: from 0 on the nearest instance to just below 1 on the farthest, and 1
+/// on scenery.
 class ModelPass {
 public:
     explicit ModelPass(int& drawCalls);
@@ -39,11 +42,12 @@ private:
         Color Tint;
         float Bleach;  ///< How far the model's own hues give way to the tint's.
         float FirstTexel;
+        float Layer;
     };
 
     void Begin(const Matrix4& viewProjection) const;
     [[nodiscard]] const Mesh& MeshOf(const Model& model);
-    void AddInstance(const Matrix4& world, const Color& tint, int firstTexel);
+    void AddInstance(const Matrix4& world, const Color& tint, int firstTexel, float layer);
     void DrawInstances(const Mesh& mesh);
 
     int& drawCalls_;

@@ -24,12 +24,6 @@ void Attach(GLuint program, GLenum stage, const char* defines, const char* sourc
     throw Error("The graphics driver rejects a shader: {}", log.data());
 }
 
-void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, int width, int height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-}
-
 }  // namespace
 
 Program::Program(const char* vertexSource, const char* fragmentSource, const char* defines) : id_(glCreateProgram()) {
@@ -61,13 +55,21 @@ void Program::Set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(id_, uniform), value);
 }
 
-Target::Target(int width, int height) : width_(width), height_(height) {
+Target::Target(int width, int height) : width_(width), height_(height), color_(MakeTexture(width, height, GL_RGBA8, GL_UNSIGNED_BYTE, GL_NEAREST, nullptr)) {
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
-    Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
-    Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("The graphics driver cannot draw a picture of {} x {} pixels", width, height);
     }
+}
+
+bool Target::Resize(int width, int height) {
+    if (width == width_ && height == height_) return false;
+    *this = Target(width, height);
+    return true;
 }
 
 void Target::Bind() const {

@@ -65,7 +65,10 @@ public:
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] GLuint Id() const { return framebuffer_.Id(); }
+    [[nodiscard]] GLuint ColorTexture() const { return color_.Id(); }
 
+    /// Loses the picture when the size is another. Tells whether it was.
+    bool Resize(int width, int height);
     /// Makes all of it the place to draw.
     void Bind() const;
     void Clear(const Vector3& color) const;
@@ -75,7 +78,7 @@ public:
 private:
     int width_;
     int height_;
-    Renderbuffer color_;
+    TextureName color_;
     Renderbuffer depth_;
     Framebuffer framebuffer_;
 };

@@ -33,7 +33,7 @@ void Gather(Drawable& drawable, RenderQueue& queue) {
 
 }  // namespace
 
-WorldPass::WorldPass(QuadPass& quads, int& drawCalls) : quads_(quads), models_(drawCalls), shadow_(SoftDisc()) {}
+WorldPass::WorldPass(QuadPass& quads, int& drawCalls) : quads_(quads), models_(drawCalls), ink_(drawCalls), shadow_(SoftDisc()) {}
 
 void WorldPass::Draw(const Camera& camera, const Target& target) {
     const Quaternion rotation = camera.Object().Rotation();
@@ -45,14 +45,20 @@ void WorldPass::Draw(const Camera& camera, const Target& target) {
 
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     const Matrix4 viewProjection = camera.Projection(aspect) * camera.View();
-    if (queue_.Sceneries().empty()) {
-        target.Clear(camera.background);
-    } else {
-        RefreshBackdrop({viewProjection, camera.background, queue_.Sceneries()}, target.Width(), target.Height());
-        backdrop_->CopyTo(target, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RefreshBackdrop({viewProjection, camera.background, queue_.Sceneries()}, target.Width(), target.Height());
+    if (queue_.Batches().empty()) {
+        backdrop_.CopyTo(target, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         target.Bind();
+        DrawModels(viewProjection);
+    } else {
+        uninked_.Resize(target.Width(), target.Height());
+        backdrop_.CopyTo(uninked_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        uninked_.Bind();
+        DrawModels(viewProjection);
+        target.Bind();
+        ink_.Draw(uninked_);
     }
-    DrawModelsAndEffects(viewProjection);
+    DrawEffects(viewProjection, false);
 }
 
 void WorldPass::DrawHosted(SceneObject& object, const Matrix4& toClip) {
@@ -62,14 +68,20 @@ void WorldPass::DrawHosted(SceneObject& object, const Matrix4& toClip) {
     }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // No layers: the picture stays opaque.
     models_.Draw(toClip, queue_.Sceneries());
-    DrawModelsAndEffects(toClip);
+    DrawModels(toClip);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawEffects(toClip, false);
 }
 
 void WorldPass::RefreshBackdrop(BackdropKey key, int width, int height) {
-    if (backdrop_ && backdrop_->Width() == width && backdrop_->Height() == height && key == backdropKey_) return;
+    if (!backdrop_.Resize(width, height) && key == backdropKey_) return;
     backdropKey_ = std::move(key);
-    backdrop_.emplace(width, height);
+    if (backdropKey_.Sceneries.empty()) {
+        backdrop_.Clear(backdropKey_.Background);
+        return;
+    }
 
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
@@ -77,8 +89,8 @@ void WorldPass::RefreshBackdrop(BackdropKey key, int width, int height) {
     const Target fine(width * samples, height * samples);
     fine.Clear(backdropKey_.Background);
     models_.Draw(backdropKey_.ViewProjection, backdropKey_.Sceneries);
-    fine.CopyTo(*backdrop_, GL_COLOR_BUFFER_BIT);
-    fine.CopyTo(*backdrop_, GL_DEPTH_BUFFER_BIT);
+    fine.CopyTo(backdrop_, GL_COLOR_BUFFER_BIT);
+    fine.CopyTo(backdrop_, GL_DEPTH_BUFFER_BIT);
 }
 
 void WorldPass::AddShadows() {
@@ -100,12 +112,11 @@ void WorldPass::AddShadows() {
     }
 }
 
-void WorldPass::DrawModelsAndEffects(const Matrix4& viewProjection) {
+void WorldPass::DrawModels(const Matrix4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     DrawEffects(viewProjection, true);
     models_.Draw(viewProjection, queue_.Batches());
     glDisable(GL_DEPTH_TEST);
-    DrawEffects(viewProjection, false);
 }
 
 void WorldPass::DrawEffects(const Matrix4& viewProjection, bool underfoot) {

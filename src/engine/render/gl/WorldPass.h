@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "engine/render/gl/InkPass.h"
 #include "engine/render/gl/ModelPass.h"
 #include "engine/render/gl/QuadPass.h"
 
@@ -13,7 +13,7 @@ class Camera;
 
 namespace engine::gl {
 
-/// Draws what the scenes hold: scenery, shadows, models and effects, in that order.
+/// Draws what the scenes hold: scenery, shadows, models, their ink lines and effects, in that order.
 class WorldPass {
 public:
     WorldPass(QuadPass& quads, int& drawCalls);
@@ -35,15 +35,17 @@ private:
 
     void RefreshBackdrop(BackdropKey key, int width, int height);
     void AddShadows();
-    void DrawModelsAndEffects(const Matrix4& viewProjection);
+    void DrawModels(const Matrix4& viewProjection);
     void DrawEffects(const Matrix4& viewProjection, bool underfoot);
 
     QuadPass& quads_;
     ModelPass models_;
+    InkPass ink_;
     RenderQueue queue_;
     std::shared_ptr<Texture> shadow_;
     BackdropKey backdropKey_;
-    std::optional<Target> backdrop_;
+    Target backdrop_{1, 1};
+    Target uninked_{1, 1};
 };
 
 }  // namespace engine::gl
