@@ -12,6 +12,7 @@ namespace {
 constexpr int kFramesWidth = 1024;  // The shader's masks and shifts assume it.
 constexpr GLint kFramesUnit = 1;
 constexpr float kFarthestLayer = 0.99f;
+constexpr std::size_t kInstancesWorthAFlush = 16;
 
 constexpr const char* kVertexShader = R"(
 uniform mat4 viewProjection;
@@ -130,7 +131,7 @@ std::pair<float, float> DepthRange(const Matrix4& viewProjection, std::span<cons
 }  // namespace
 
 ModelPass::ModelPass(int& drawCalls)
-    : drawCalls_(drawCalls),
+    : drawCalls_(drawCalls), isSoftware_(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")),
       plain_(kVertexShader, kFragmentShader),
       textured_(kVertexShader, kFragmentShader, "#define TEXTURED\n") {}
 
@@ -217,6 +218,8 @@ void ModelPass::DrawInstances(const Mesh& mesh) {
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances_.size()));
     ++drawCalls_;
+    // The software renderer shades vertices on this thread and pixels on others, which start only at a flush.
+    if (isSoftware_ && instances_.size() >= kInstancesWorthAFlush) glFlush();
     instances_.clear();
 }
 

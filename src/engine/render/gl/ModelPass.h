@@ -51,6 +51,7 @@ private:
     void DrawInstances(const Mesh& mesh);
 
     int& drawCalls_;
+    bool isSoftware_;
     Program plain_;
     Program textured_;
     std::unordered_map<const Model*, Mesh> meshes_;
