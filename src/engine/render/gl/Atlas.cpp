@@ -55,6 +55,8 @@ std::optional<Atlas::Place> Atlas::Find(const Texture* picture, float minificati
     bitmap.Premultiply();
     for (; level > 0; --level) bitmap = bitmap.Halved();
     if (std::max(bitmap.Width, bitmap.Height) > size_ / 4) {
+        // A large picture is rare enough to tidy up after the dead ones.
+        std::erase_if(entries_, [](const auto& other) { return other.second.Owner.expired(); });
         return place = Place{entry.OwnSheets.emplace_back(MakeTexture(bitmap)).Id()};
     }
     return place = Pack(bitmap);
