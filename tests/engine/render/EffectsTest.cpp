@@ -15,7 +15,9 @@ protected:
     template <class T>
     static T& Make(std::string_view behaviour) {
         RegisterRenderBehaviours();
-        return *Instance<Scenes>().Instantiate({"effect", fmt::format(R"({{"behaviours": [{}]}})", behaviour)}).Get<T>();
+        return *Instance<Scenes>()
+                    .Instantiate({"effect", fmt::format(R"({{"behaviours": [{}]}})", behaviour)})
+                    .Get<T>();
     }
 
     static std::vector<Vector3> QuadCentres(Drawable& drawable) {

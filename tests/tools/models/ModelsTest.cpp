@@ -32,6 +32,7 @@ model Arm shadow=1.5
     bone elbow at=1,0,0
     finger on=elbow at=1,0,0 shade=#80402080
     clip rest 3
+      grow root 0:1
     clip wave 11
       turn elbow 0:0 10:0,90,0
       move root 0:0 10:0,1,0

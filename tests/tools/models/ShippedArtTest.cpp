@@ -93,7 +93,8 @@ TEST_F(ShippedArtTest, EveryUnitMovesInFourClipsAndSoldiersAreLightButVisible) {
 TEST_F(ShippedArtTest, EveryParticleEffectShowsSomethingAndOnlyStatesLoop) {
     const auto check = [&](const std::string& name, bool loops) {
         const std::string address = "Assets/AssetBundles/Objects/Skills/" + name + ".object";
-        auto* effect = Instance<Scenes>().Instantiate({address, Instance<AssetPackage>().Require(address)}).Get<ParticleSystem>();
+        auto* effect =
+            Instance<Scenes>().Instantiate({address, Instance<AssetPackage>().Require(address)}).Get<ParticleSystem>();
         ASSERT_NE(effect, nullptr) << name;
         EXPECT_EQ(effect->loop, loops) << name;
         for (const Emitter& emitter : effect->emitters) EXPECT_NE(emitter.Picture.Get(), nullptr) << name;
@@ -102,8 +103,10 @@ TEST_F(ShippedArtTest, EveryParticleEffectShowsSomethingAndOnlyStatesLoop) {
         effect->Submit(queue);
         EXPECT_FALSE(queue.Effects().empty()) << name;
     };
-    for (const char* name : {"Explosion", "Tread", "FireDrop", "HengSaoQianJun", "LuoLei", "ParticalCoin"}) check(name, false);
-    for (const char* name : {"Sleep", "Frozen", "Health", "Buff_MoveSpeed", "Buff_AttSpeed", "Buff_Attack", "SelectArea"}) {
+    for (const char* name : {"Explosion", "Tread", "FireDrop", "HengSaoQianJun", "LuoLei", "ParticalCoin"})
+        check(name, false);
+    for (const char* name :
+         {"Sleep", "Frozen", "Health", "Buff_MoveSpeed", "Buff_AttSpeed", "Buff_Attack", "SelectArea"}) {
         check(name, true);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/core/Error.h"
 #include "engine/render/Model.h"
 
 namespace bake::models {
@@ -182,6 +183,8 @@ private:
     }
 
     void AddAnimation(const Clip& clip) {
+        // glTF has no empty animation, and leaving one out would renumber the rest.
+        if (clip.Tracks.empty()) throw engine::Error("The clip {} of {} moves nothing", clip.Name, figure_.Name);
         std::vector<float> times(clip.FrameCount);
         for (std::size_t frame = 0; frame < times.size(); ++frame) {
             times[frame] = static_cast<float>(frame) / engine::Model::kFramesPerSecond;

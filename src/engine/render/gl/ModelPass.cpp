@@ -131,7 +131,8 @@ std::pair<float, float> DepthRange(const Matrix4& viewProjection, std::span<cons
 }  // namespace
 
 ModelPass::ModelPass(int& drawCalls)
-    : drawCalls_(drawCalls), isSoftware_(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")),
+    : drawCalls_(drawCalls),
+      isSoftware_(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")),
       plain_(kVertexShader, kFragmentShader),
       textured_(kVertexShader, kFragmentShader, "#define TEXTURED\n") {}
 
@@ -144,7 +145,7 @@ void ModelPass::Draw(const Matrix4& viewProjection, std::span<const RenderQueue:
         for (const ModelInstance& instance : batch.Instances) {
             AddInstance(ComposeMatrix(instance.Position, instance.Rotation, Vector3(instance.Scale)), instance.Tint,
                         batch.Mesh->FrameAt(instance.Clip, instance.ClipTime) * mesh.VertexCount,
- (DepthOf(viewProjection, instance) - nearest) * layersPerDepth);
+                        (DepthOf(viewProjection, instance) - nearest) * layersPerDepth);
         }
         DrawInstances(mesh);
     }
@@ -203,7 +204,8 @@ const ModelPass::Mesh& ModelPass::MeshOf(const Model& model) {
 
 void ModelPass::AddInstance(const Matrix4& world, const Color& tint, int firstTexel, float layer) {
     const Matrix4 rows = glm::transpose(world);
-    instances_.push_back({{rows[0], rows[1], rows[2]}, ShownTint(tint), Saturation(tint), static_cast<float>(firstTexel), layer});
+    instances_.push_back(
+        {{rows[0], rows[1], rows[2]}, ShownTint(tint), Saturation(tint), static_cast<float>(firstTexel), layer});
 }
 
 void ModelPass::DrawInstances(const Mesh& mesh) {

@@ -55,7 +55,10 @@ void Program::Set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(id_, uniform), value);
 }
 
-Target::Target(int width, int height) : width_(width), height_(height), color_(MakeTexture(width, height, GL_RGBA8, GL_UNSIGNED_BYTE, GL_NEAREST, nullptr)) {
+Target::Target(int width, int height)
+    : width_(width),
+      height_(height),
+      color_(MakeTexture(width, height, GL_RGBA8, GL_UNSIGNED_BYTE, GL_NEAREST, nullptr)) {
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.Id(), 0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.Id());

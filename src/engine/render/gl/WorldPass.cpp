@@ -33,7 +33,8 @@ void Gather(Drawable& drawable, RenderQueue& queue) {
 
 }  // namespace
 
-WorldPass::WorldPass(QuadPass& quads, int& drawCalls) : quads_(quads), models_(drawCalls), ink_(drawCalls), shadow_(SoftDisc()) {}
+WorldPass::WorldPass(QuadPass& quads, int& drawCalls)
+    : quads_(quads), models_(drawCalls), ink_(drawCalls), shadow_(SoftDisc()) {}
 
 void WorldPass::Draw(const Camera& camera, const Target& target) {
     const Quaternion rotation = camera.Object().Rotation();
