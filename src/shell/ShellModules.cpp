@@ -6,9 +6,13 @@
 #include "shell/layers/LayerUIModule.h"
 #include "shell/loading/LoadingBarBinder.h"
 #include "shell/loading/LoadingBarModule.h"
+#include "shell/login/LoginBinder.h"
+#include "shell/login/LoginModule.h"
 #include "shell/modules/ModuleRegistry.h"
 #include "shell/setting/SettingBinder.h"
 #include "shell/setting/SettingModule.h"
+#include "shell/update/UpdateRewardBinder.h"
+#include "shell/update/UpdateRewardModule.h"
 
 namespace shell {
 
@@ -19,6 +23,8 @@ void RegisterShell() {
     modules.Add<LayerUIModule, LayerUIBinder>();
     modules.Add<LoadingBarModule, LoadingBarBinder>();
     modules.Add<SettingModule, SettingBinder>();
+    modules.Add<UpdateRewardModule, UpdateRewardBinder>();
+    modules.Add<LoginModule, LoginBinder>();
 }
 
 }  // namespace shell
