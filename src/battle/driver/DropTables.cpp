@@ -74,7 +74,7 @@ void DropTables::CalculateEquipDropRate(const tables::LevelDicVo& level) {
 }
 
 void DropTables::CalculateBuffDropRate() {
-    // Times 0.001F, 5000 would come out a hair above 5 and so drop six times in a hundred.
+    // Times 0.001F, 3000 would come out a hair above 3 and so drop four times in a hundred.
     buffDropRate = static_cast<float>(ValueOf(tree::kBuffDropChance)) / 1000;
     unlockBuffTechnologyIds.clear();
     for (const TechnologyId id : tree::kFieldBuffs) {

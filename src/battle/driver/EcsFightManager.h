@@ -51,6 +51,7 @@ public:
     static constexpr std::array<Vector3, 4> redGeneralBirthPos{
         {{-9, 10, -40}, {9, 10, -40}, {17, 10, -40}, {-17, 10, -40}}};
 
+    std::vector<std::vector<engine::Vector2>> obstacles;  ///< Outlines inside the field; no level has any.
     EcsFightGridContainer gridContainer{activeRect};
     EcsFightCalculate calculate;
     DropTables drops;

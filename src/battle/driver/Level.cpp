@@ -44,7 +44,7 @@ std::shared_ptr<EcsLevelVo> NewRun(const tables::LevelDicVo& level) {
     return run;
 }
 
-/// Rounded up in whole numbers: in floats, 100 raised by a tenth would come to 111.
+/// Rounded up in whole numbers: a float product that is a hair too high would gain a whole point.
 float GateHp(const tables::LevelDicVo& level) {
     const std::int64_t percent = 100LL + TechnologyDataProxy::Inst().GetUnlcokMaxTechnologyVoAddValue(kGateHpBonus);
     const std::int64_t hp = (percent * level.Hp + 99) / 100;

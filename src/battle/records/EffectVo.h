@@ -36,6 +36,16 @@ struct EffectVo {
     }
 };
 
+/// A hit in flight that names its units by key. The driver uses `EffectVo` instead.
+struct EffectHitVo {
+    int attKey = 0;
+    int targetKey = 0;
+    engine::Vector3 hidePos{0};
+    tables::AttackId attackId{};
+    tables::TechnologyId skillId{};
+    float durTime = 0;
+};
+
 /// The channels through which the battle's sounds are throttled. `Attack` never plays.
 enum class EffectType { Attack, Hit, Arrow };
 

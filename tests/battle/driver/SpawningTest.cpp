@@ -4,6 +4,7 @@
 #include "data/values/HookVo.h"
 #include "data/values/ItemVo.h"
 #include "frame/App.h"
+#include "support/NoticeLog.h"
 
 namespace battle {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(SpawningTest, ASlotFillsUpToItsGeneralsLimitAndReplacesTheFallen) {
 
     RunSeconds(20);
     EXPECT_EQ(Fight().GetUnitTotalNums(), 3);
+    test::NoticeLog<int> changes(frame::NoticeEvent::ECS_GENERAL_UNIT_CHANGE);
     first->Kill();
     Fight().redUnitVos[1]->Kill();
     RunSeconds(0.2F);
@@ -102,6 +104,7 @@ TEST_F(SpawningTest, ASlotFillsUpToItsGeneralsLimitAndReplacesTheFallen) {
     EXPECT_EQ(slot.curUnitNum, 0);
     RunSeconds(3);
     EXPECT_EQ(slot.curUnitNum, 1);
+    EXPECT_EQ(changes.Take(), std::vector(4, std::tuple(2))) << "Three removals and one spawn.";
 }
 
 TEST_F(SpawningTest, TheFormationFollowsTheSaveAndKnowsWhoIsFree) {
