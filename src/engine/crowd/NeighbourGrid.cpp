@@ -29,9 +29,15 @@ void OrderByCounting(NeighbourGrid::Search& search, std::size_t count) {
     constexpr auto kNumberBits = static_cast<std::int32_t>(kCountingLimit - 1);
     for (std::size_t i = 0; i < count; ++i) keys[i] = (search.keys[i] & ~kNumberBits) | static_cast<std::int32_t>(i);
 
+    // Four at a time, which one vector register holds.
+    constexpr std::size_t kLanes = 4;
     std::array<std::uint32_t, kCountingLimit> ranks{};
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = 0; j < kCountingLimit; ++j) ranks[j] += keys[i] < keys[j] ? 1U : 0U;
+    for (std::size_t first = 0; first < count; first += kLanes) {
+        std::array<std::uint32_t, kLanes> lanes{};
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = 0; j < kLanes; ++j) lanes[j] += keys[i] < keys[first + j] ? 1U : 0U;
+        }
+        std::ranges::copy(lanes, &ranks[first]);
     }
     for (std::size_t i = 0; i < count; ++i) search.nearest[ranks[i]] = search.places[i];
 }
