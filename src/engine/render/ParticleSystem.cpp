@@ -25,6 +25,7 @@ bool ParticleSystem::IsPlaying() const {
 void ParticleSystem::Submit(RenderQueue& queue) {
     if (!isStarted_) return;
     const Matrix4 world = Object().WorldMatrix();
+    if (spacing > 0 && !queue.ClaimSpot(Object().name, world[3], spacing)) return;
     const float age = Age();
     Random seeds(seed_);
     for (const Emitter& emitter : emitters) {

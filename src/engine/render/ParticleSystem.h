@@ -14,11 +14,15 @@ class ParticleSystem : public Drawable {
 public:
     float duration = 1;  ///< Seconds. Emitters that repeat go on showing after it, until the effect is stopped.
     bool loop = false;
+    /// When above 0, only one effect of this name shows on each square of ground of this size, so that a crowd of them
+    /// hides neither the battle nor each other.
+    float spacing = 0;
     std::vector<Emitter> emitters;
 
     static void Describe(auto& field) {
         field("duration", &ParticleSystem::duration);
         field("loop", &ParticleSystem::loop);
+        field("spacing", &ParticleSystem::spacing);
         field("emitters", &ParticleSystem::emitters);
     }
 

@@ -8,6 +8,7 @@ void RenderQueue::Begin(Vector3 cameraRight, Vector3 cameraUp) {
     batchCount_ = 0;
     scenery_.clear();
     effects_.clear();
+    claimedSpots_.clear();
 }
 
 void RenderQueue::Add(const Model& model, const ModelInstance& instance) {
@@ -24,6 +25,12 @@ void RenderQueue::Add(const Model& model, const ModelInstance& instance) {
 
 void RenderQueue::AddScenery(const Model& model, const Matrix4& world) {
     scenery_.push_back({&model, world});
+}
+
+bool RenderQueue::ClaimSpot(std::string_view kind, Vector3 position, float size) {
+    const glm::i64vec3 square(glm::floor(position / size));
+    const auto spot = static_cast<std::size_t>(square.z * 65536 + square.x);
+    return claimedSpots_.insert(std::hash<std::string_view>()(kind) + spot).second;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <span>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -56,6 +58,9 @@ public:
     /// Drawn in the order given.
     void AddEffect(const EffectQuad& quad) { effects_.push_back(quad); }
 
+    /// True for the first of a kind, in this frame, that asks for the square of ground of that size around `position`.
+    [[nodiscard]] bool ClaimSpot(std::string_view kind, Vector3 position, float size);
+
     [[nodiscard]] Vector3 CameraRight() const { return cameraRight_; }
     [[nodiscard]] Vector3 CameraUp() const { return cameraUp_; }
 
@@ -70,6 +75,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<Scenery> scenery_;
     std::vector<EffectQuad> effects_;
+    std::unordered_set<std::size_t> claimedSpots_;
 };
 
 }  // namespace engine

@@ -66,6 +66,24 @@ TEST_F(EffectsTest, ALoopGoesOnUntilStoppedAndLeavesTheGamesRandomSourceAlone) {
     EXPECT_TRUE(QuadCentres(effect).empty());
 }
 
+TEST_F(EffectsTest, CrowdedEffectsOfOneNameAreThinnedOut) {
+    RenderQueue queue;
+    const auto shows = [&](const char* name, Vector3 position) {
+        auto& effect = Make<ParticleSystem>(R"({"type": "ParticleSystem", "spacing": 4, "emitters": [{}]})");
+        effect.Object().name = name;
+        effect.Object().localPosition = position;
+        const std::size_t before = queue.Effects().size();
+        effect.Submit(queue);
+        return queue.Effects().size() > before;
+    };
+    EXPECT_TRUE(shows("Ice", {1, 0, 1}));
+    EXPECT_FALSE(shows("Ice", {3, 5, 2}));
+    EXPECT_TRUE(shows("Fire", {1, 0, 1}));
+    EXPECT_TRUE(shows("Ice", {-1, 0, 1}));
+    queue.Begin(kRight, kUp);
+    EXPECT_TRUE(shows("Ice", {3, 5, 2}));
+}
+
 TEST_F(EffectsTest, ALineKeepsItsPointsAsItGrows) {
     auto& line = Make<LineRenderer>(R"({"type": "LineRenderer"})");
     line.SetPointCount(2);
