@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/modules/CModule.h"
+
+namespace screens::fight {
+
+class EcsFightModule : public shell::CModule {};
+
+}  // namespace screens::fight
