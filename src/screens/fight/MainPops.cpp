@@ -62,11 +62,7 @@ void UI_EcsFightMain::Float(Object& pop, Vector2 place, engine::ui::Transition& 
     pop.SetPosition(place);
     pop.SetTouchable(false);
     popLayer->AddChild(&pop);
-    const auto retire = [&pop] {
-        pop.RemoveFromParent();
-        UIPoolUtl::Inst().ReturnObject(&pop);
-    };
-    transition.Play({&pop, retire}, delay);
+    UIPoolUtl::Inst().ReturnAfter(transition, delay);
 }
 
 }  // namespace screens::fight

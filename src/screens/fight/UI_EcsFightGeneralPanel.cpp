@@ -3,7 +3,7 @@
 #include "battle/driver/EcsFightManager.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "engine/core/Random.h"
-#include "frame/assets/ResUtl.h"
+#include "shell/common/RenderUtl.h"
 #include "tables/GeneralDicTable.h"
 #include "tables/LanguageUtl.h"
 
@@ -32,7 +32,7 @@ void UI_EcsFightGeneralPanel::Startup() {
         HideAndRemoveFromParent();
         return;
     }
-    img_Head->SetUrl(frame::ResUtl::GetCommonUrl(generalDicVo->HeadIcon));
+    shell::RenderUtl::ShowPicture(*img_Head, generalDicVo->HeadIcon);
     txt_GeneralName->SetText(generalDicVo->Name);
     ShowState(kOffer, kIsBeaten);
 }

@@ -6,7 +6,7 @@
 #include "battle/driver/EcsFightManager.h"
 #include "data/TextUtl.h"
 #include "data/proxies/GeneralDataProxy.h"
-#include "frame/assets/ResUtl.h"
+#include "shell/common/RenderUtl.h"
 #include "tables/DicManager.h"
 
 namespace screens::fight {
@@ -31,12 +31,12 @@ void UI_EcsFightUnit::UpdateGeneralVo() {
     if (ecsGeneralVo) {
         const data::GeneralVo& general = *ecsGeneralVo->generalVo;
         c_State->SetPage(kGeneral);
-        img_Head->SetUrl(frame::ResUtl::GetCommonUrl(general.generalDicVo->HeadIcon));
+        shell::RenderUtl::ShowPicture(*img_Head, general.generalDicVo->HeadIcon);
         txt_Name->SetText(general.generalDicVo->Name);
         if (const auto* unit = tables::DicManager::Inst().EcsUnitDicTable().GetEcsUnitDicVoById(general.unitId)) {
             comUnitType->ShowUnitType(unit->UnitType);
         }
-        c_Quality->SetPage(general.generalDicVo->Quality - 1);
+        shell::RenderUtl::ShowQuality(*c_Quality, general.generalDicVo->Quality);
     } else {
         c_State->SetPage(unlock ? kLocked : kEmpty);
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/driver/EcsFightManager.h"
-#include "frame/assets/ResUtl.h"
+#include "shell/common/RenderUtl.h"
 #include "tables/DicManager.h"
 
 namespace screens::fight {
@@ -12,7 +12,7 @@ void UI_EcsGeneralSkillRender::ShowSkill(battle::OperatSkillPtr skill) {
     operatSkillVo = std::move(skill);
     const auto& technologies = tables::DicManager::Inst().TechnologyDicTable();
     if (const auto* row = technologies.GetTechnologyDicVoById(operatSkillVo->technologyLevelDicVo->TechnologyId)) {
-        img_Icon->SetUrl(frame::ResUtl::GetCommonUrl(row->Icon));
+        shell::RenderUtl::ShowPicture(*img_Icon, row->Icon);
         txt_Name->SetText(row->Name);
     }
     UpdateCdImg();

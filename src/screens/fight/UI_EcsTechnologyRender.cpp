@@ -2,7 +2,7 @@
 
 #include "battle/records/Ids.h"
 #include "data/values/TechnologyVo.h"
-#include "frame/assets/ResUtl.h"
+#include "shell/common/RenderUtl.h"
 #include "tables/TechnologyDicTable.h"
 
 namespace screens::fight {
@@ -10,7 +10,7 @@ namespace screens::fight {
 namespace troop = battle::troop;
 
 void UI_EcsTechnologyRender::UpdateTechnology(const data::TechnologyVo& technologyVo) {
-    img_Icon->SetUrl(frame::ResUtl::GetCommonUrl(technologyVo.dicVo->Icon));
+    shell::RenderUtl::ShowPicture(*img_Icon, technologyVo.dicVo->Icon);
     const auto target = static_cast<tables::UnitType>(technologyVo.dicVo->EffectTarget);
     comUnitType->ShowUnitType(troop::IsRegular(target) || target == troop::kEvery ? target : troop::kInfantry);
 }

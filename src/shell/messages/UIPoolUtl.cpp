@@ -5,11 +5,13 @@
 
 namespace shell {
 
-void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition) {
-    transition.Play({this, [this, &owner = transition.Owner()] {
+void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition, float delay) {
+    transition.Play({this,
+                     [this, &owner = transition.Owner()] {
                          owner.RemoveFromParent();
                          ReturnObject(&owner);
-                     }});
+                     }},
+                    delay);
 }
 
 }  // namespace shell

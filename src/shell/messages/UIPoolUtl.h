@@ -18,7 +18,7 @@ public:
     /// Does not detach it. Returning it twice is harmless.
     void ReturnObject(engine::ui::Object* gObject) { pool.Return(gObject); }
     /// Plays a transition of a pooled object, and at its end detaches and returns the object.
-    void ReturnAfter(engine::ui::Transition& transition);
+    void ReturnAfter(engine::ui::Transition& transition, float delay = 0);
 
 private:
     engine::ui::Pool pool;
