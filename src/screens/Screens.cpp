@@ -2,12 +2,21 @@
 
 #include "screens/fight/EcsFightBinder.h"
 #include "screens/fight/EcsFightModule.h"
+#include "screens/guide/GuideBinder.h"
+#include "screens/guide/GuideModule.h"
+#include "screens/role/CreateRoleBinder.h"
+#include "screens/role/CreateRoleModule.h"
+#include "screens/top/GameTopBinder.h"
+#include "screens/top/GameTopModule.h"
 #include "shell/modules/ModuleRegistry.h"
 
 namespace screens {
 
 void RegisterScreens() {
     auto& modules = shell::ModuleRegistry::Inst();
+    modules.Add<CreateRoleModule, CreateRoleBinder>();
+    modules.Add<GameTopModule, GameTopBinder>();
+    modules.Add<GuideModule, GuideBinder>();
     modules.Add<fight::EcsFightModule, fight::EcsFightBinder>();
 }
 

@@ -10,16 +10,13 @@
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
 #include "engine/platform/KeyValueStore.h"
+#include "support/DocumentKeys.h"
 #include "support/RuntimeTest.h"
 
 namespace test {
 
 /// Stored texts by key.
 using Documents = std::map<std::string, std::string>;
-
-inline constexpr std::array kDocumentKeys{"PlayerFile",      "GeneralFile", "GuideFile", "FightFile",
-                                          "ItemFile",        "TimeFile",    "EquipFile", "TechnologyFile",
-                                          "AchievementFile", "FightFile3"};
 
 /// A test that begins with the tables loaded and the save documents and proxies of a new player running, over a store
 /// in memory. The tables are the game's own, so the test's CMakeLists.txt must say PACKAGE.

@@ -7,6 +7,7 @@
 #include "drive/Sight.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/KeyValueStore.h"
@@ -70,8 +71,10 @@ void Driver::Include(Arguments& arguments) {
 }
 
 void Driver::Prepare(Arguments& arguments) {
-    const auto file = BesideScript(arguments.Text());
-    const auto text = engine::ReadFile(file);
+    const std::string name = arguments.Text();
+    const auto file = BesideScript(name);
+    auto text = engine::ReadFile(file);
+    if (!text) text = engine::ReadFile(engine::Application::DefaultPackageFolder().parent_path() / name);  // Generated.
     if (!text) throw Error("{} cannot be read", file.string());
     const engine::JsonDocument save(*text);
 
