@@ -6,6 +6,7 @@
 #include "drive/Arguments.h"
 #include "engine/core/Instance.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Library.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Stage.h"
@@ -54,7 +55,8 @@ void CollectBelow(Object& object, std::vector<Object*>& found) {
 }
 
 std::string_view ItemName(Object& object) {
-    const std::string_view url = object.As<Component>() != nullptr ? object.ItemUrl() : std::string_view();
+    if (object.As<Component>() == nullptr || object.ItemUrl().empty()) return {};
+    const std::string_view url = engine::Instance<engine::ui::Library>().Find(object.ItemUrl())->nameUrl;
     return url.substr(url.rfind('/') + 1);
 }
 

@@ -76,7 +76,8 @@ void UI_NewUnlockTips::ShowCitySizeUnlock() {
 
 void UI_NewUnlockTips::ShowUnitUnlock(tables::UnitType unitType, tables::UnitId unitId) {
     const tables::UnitDicVo* unit = tables::DicManager::Inst().UnitDicTable().GetUnitDicVoById(unitId);
-    ShowTexts(GetL(kNewSoldier), GetL(kTrainedAs, data::TextUtl::GetUnitTypeName(unitType), unit != nullptr ? unit->Name : ""));
+    ShowTexts(GetL(kNewSoldier),
+              GetL(kTrainedAs, data::TextUtl::GetUnitTypeName(unitType), unit != nullptr ? unit->Name : ""));
     t_Show->Play();
 }
 

@@ -51,8 +51,10 @@ void UI_FirstGeneralPanel::ShowGeneralInfo(engine::ui::EventContext& context) {
 void UI_FirstGeneralPanel::ShowSoldiers(const tables::GeneralDicVo& general) {
     const auto& tables = tables::DicManager::Inst();
     const auto* level = tables.GeneralLevelDicTable().GetGenralLevelDicByIdAnLevel(general.Id, 1);
-    const auto* unit = tables.EcsUnitDicTable().GetEcsUnitDicVoById(GeneralDataProxy::GetRedGeneralUnitId(general.UnitType));
-    if (level == nullptr || unit == nullptr) throw engine::Error("{} has no level 1 or no starting unit.", general.Name);
+    const auto* unit =
+        tables.EcsUnitDicTable().GetEcsUnitDicVoById(GeneralDataProxy::GetRedGeneralUnitId(general.UnitType));
+    if (level == nullptr || unit == nullptr)
+        throw engine::Error("{} has no level 1 or no starting unit.", general.Name);
 
     txt_UnitName->SetText(data::TextUtl::GetUnitTypeName(general.UnitType));
     txt_Num->SetText(std::to_string(level->Leader));

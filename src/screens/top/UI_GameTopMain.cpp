@@ -65,8 +65,9 @@ void UI_GameTopMain::RegistNotices(bool isRegist) {
 }
 
 void UI_GameTopMain::RegistListeners(bool isRegist) {
-    for (Object* button : std::initializer_list<Object*>{btn_Build, btn_General, btn_Map, btn_Technology, btn_Bag, btn_GM,
-                                                         btn_Setting, btn_Official, btn_Ecs, generalAssistant}) {
+    for (Object* button :
+         std::initializer_list<Object*>{btn_Build, btn_General, btn_Map, btn_Technology, btn_Bag, btn_GM, btn_Setting,
+                                        btn_Official, btn_Ecs, generalAssistant}) {
         RegistListener(isRegist, button->onClick, this, &UI_GameTopMain::OpenModule);
     }
     RegistListener(isRegist, btn_VideoCoin->onClick, this, &UI_GameTopMain::WatchVideo);
@@ -92,8 +93,9 @@ void UI_GameTopMain::ShowPlayerName() {
 
 void UI_GameTopMain::OpenModule(engine::ui::EventContext& context) {
     const std::initializer_list<std::pair<Object*, const char*>> modules{
-        {btn_General, ModuleName::General}, {btn_Ecs, ModuleName::EcsFight},    {btn_Technology, ModuleName::EcsTechnology},
-        {btn_Bag, ModuleName::Bag},         {btn_Setting, ModuleName::Setting}, {btn_GM, ModuleName::GM}};
+        {btn_General, ModuleName::General},          {btn_Ecs, ModuleName::EcsFight},
+        {btn_Technology, ModuleName::EcsTechnology}, {btn_Bag, ModuleName::Bag},
+        {btn_Setting, ModuleName::Setting},          {btn_GM, ModuleName::GM}};
     for (const auto& [button, module] : modules) {
         if (button == context.sender) SendNotice(frame::SystemEvent::OPEN_MODULE, module);
     }
@@ -146,7 +148,8 @@ void UI_GameTopMain::FightModuleState(bool isShow) {
 }
 
 void UI_GameTopMain::ShowTabs(bool isShow) {
-    for (Object* part : std::initializer_list<Object*>{btn_Bag, btn_Technology, btn_Ecs, btn_General, img_Bg, tabPointers}) {
+    for (Object* part :
+         std::initializer_list<Object*>{btn_Bag, btn_Technology, btn_Ecs, btn_General, img_Bg, tabPointers}) {
         part->SetVisible(isShow);
     }
 }
