@@ -265,6 +265,7 @@ std::shared_ptr<Model> Model::FromGlb(std::string_view file) {
     if (gltf.asset.extras.Has("shadow")) {
         model->shadowRadius_ = static_cast<float>(gltf.asset.extras.Get("shadow").GetNumberAsDouble());
     }
+    model->isInFront_ = gltf.asset.extras.Has("inFront") && gltf.asset.extras.Get("inFront").Get<bool>();
     return model;
 }
 

@@ -48,6 +48,8 @@ public:
 
     /// Of the blob that is drawn under each instance: the number "shadow" in the asset's extras, or 0 for none.
     [[nodiscard]] float ShadowRadius() const { return shadowRadius_; }
+    /// Whether it shows through whatever stands before it, as loot must in a crowd: "inFront" in the asset's extras.
+    [[nodiscard]] bool IsInFront() const { return isInFront_; }
 
     /// Skins every frame; computed anew at each call.
     [[nodiscard]] Geometry Bake() const;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Source> source_;
     std::vector<Clip> clips_;
     float shadowRadius_ = 0;
+    bool isInFront_ = false;
 };
 
 }  // namespace engine

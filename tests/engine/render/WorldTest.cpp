@@ -86,6 +86,15 @@ TEST_F(WorldTest, SceneryHidesWhatIsBehindItAndIsDrawnAgainOnlyAfterAChange) {
     EXPECT_THAT(Pixel(32, 40), Is(0, 255, 0));
 }
 
+TEST_F(WorldTest, LootShowsThroughWhoeverStandsBeforeIt) {
+    Place("Chest", {0, 3, 5}).tint = {0, 0.5f, 2, 1};
+    Draw();
+    const auto chest = Pixel(29, 32);
+    Place("Boss1");
+    Draw();
+    EXPECT_EQ(Pixel(29, 32), chest);
+}
+
 TEST_F(WorldTest, AHostedEffectShowsOnlyInItsPlaceAmongTheOverlay) {
     SceneObject& object = Instance<Scenes>().Create("Effect");
     Emitter& square = object.Add<ParticleSystem>().emitters.emplace_back();

@@ -47,6 +47,7 @@ struct Clip {
 struct Figure {
     std::string Name;
     float ShadowRadius = 0;
+    bool IsInFront = false;
     Mesh Lit;
     Mesh Glowing;              ///< Takes no light or shade.
     std::string GroundSource;  ///< The name of the SVG file that `LayGround` paints the ground from; may be empty.

@@ -39,8 +39,8 @@ public:
     explicit Writer(const Figure& figure) : figure_(figure) {
         gltf_.asset.version = "2.0";
         gltf_.asset.generator = "varantis-bake";
-        gltf_.asset.extras =
-            tinygltf::Value(tinygltf::Value::Object{{"shadow", tinygltf::Value(double{figure.ShadowRadius})}});
+        gltf_.asset.extras = tinygltf::Value(tinygltf::Value::Object{
+            {"shadow", tinygltf::Value(double{figure.ShadowRadius})}, {"inFront", tinygltf::Value(figure.IsInFront)}});
         gltf_.buffers.emplace_back();
         gltf_.meshes.emplace_back();
         gltf_.scenes.emplace_back();

@@ -82,6 +82,7 @@ private:
         } else if (line.Verb == "model") {
             figure_.Name = line.Word(0);
             figure_.ShadowRadius = line.Number("shadow", 0);
+            figure_.IsInFront = line.Options.contains("inFront");
             figure_.GroundSource = line.Text("ground");
             RunAll(body, scope);
         } else if (line.Verb == "group") {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kFramesWidth = 1024;  // The shader's masks and shifts assume it.
 constexpr GLint kFramesUnit = 1;
 constexpr float kFarthestLayer = 0.99f;
+/// Models that stay in front are squeezed into this nearest part of the depth range.
+constexpr float kInFrontDepthShare = 0.25f;
 constexpr std::size_t kInstancesWorthAFlush = 16;
 
 constexpr const char* kVertexShader = R"(
@@ -142,13 +144,16 @@ void ModelPass::Draw(const Matrix4& viewProjection, std::span<const RenderQueue:
     const float layersPerDepth = kFarthestLayer / std::max(farthest - nearest, 1e-3f);
     for (const RenderQueue::Batch& batch : batches) {
         const Mesh& mesh = MeshOf(*batch.Mesh);
+        const float depthShare = batch.Mesh->IsInFront() ? kInFrontDepthShare : 1;
+        glDepthRangef(0, depthShare);
         for (const ModelInstance& instance : batch.Instances) {
             AddInstance(ComposeMatrix(instance.Position, instance.Rotation, Vector3(instance.Scale)), instance.Tint,
                         batch.Mesh->FrameAt(instance.Clip, instance.ClipTime) * mesh.VertexCount,
-                        (DepthOf(viewProjection, instance) - nearest) * layersPerDepth);
+                        (DepthOf(viewProjection, instance) - nearest) * layersPerDepth * depthShare);
         }
         DrawInstances(mesh);
     }
+    glDepthRangef(0, 1);
 }
 
 void ModelPass::Draw(const Matrix4& viewProjection, std::span<const RenderQueue::Scenery> sceneries) {
