@@ -225,9 +225,10 @@ Task<> GameUIManager::Show(Module module) {
 // Closing
 
 void GameUIManager::CloseModule(const std::string& moduleName) {
-    if (const Module module = Find(moduleName)) StartHide(module);
+    // The queue first: hiding may ask for the module anew, as the card choice does, and that request must stand.
     const auto queued = std::ranges::find(openCommandList, moduleName, &OpenModuleCommand::moduleName);
     if (queued != openCommandList.end()) openCommandList.erase(queued);
+    if (const Module module = Find(moduleName)) StartHide(module);
 }
 
 void GameUIManager::CloseAllWindow() {
