@@ -1,11 +1,15 @@
 #include "screens/Screens.h"
 
+#include "screens/cards/CardChooseBinder.h"
+#include "screens/cards/CardChooseModule.h"
 #include "screens/fight/EcsFightBinder.h"
 #include "screens/fight/EcsFightModule.h"
 #include "screens/guide/GuideBinder.h"
 #include "screens/guide/GuideModule.h"
 #include "screens/role/CreateRoleBinder.h"
 #include "screens/role/CreateRoleModule.h"
+#include "screens/technology/EcsTechnologyBinder.h"
+#include "screens/technology/EcsTechnologyModule.h"
 #include "screens/top/GameTopBinder.h"
 #include "screens/top/GameTopModule.h"
 #include "shell/modules/ModuleRegistry.h"
@@ -17,6 +21,8 @@ void RegisterScreens() {
     modules.Add<CreateRoleModule, CreateRoleBinder>();
     modules.Add<GameTopModule, GameTopBinder>();
     modules.Add<GuideModule, GuideBinder>();
+    modules.Add<CardChooseModule, CardChooseBinder>();
+    modules.Add<technology::EcsTechnologyModule, technology::EcsTechnologyBinder>();
     modules.Add<fight::EcsFightModule, fight::EcsFightBinder>();
 }
 
