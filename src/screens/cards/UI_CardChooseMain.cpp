@@ -22,8 +22,8 @@ using engine::ui::EventContext;
 
 namespace {
 
-constexpr auto kNoticeTitle = static_cast<tables::LanID>(1000002);
-constexpr auto kRedealOffer = static_cast<tables::LanID>(1010025);
+constexpr auto kNoticeTitle = tables::LanID::ID_1000002;
+constexpr auto kRedealOffer = tables::LanID::ID_1010025;
 
 /// Does nothing for a card that has reached its top since it was dealt.
 void TakeTechnology(tables::TechnologyId id) {
@@ -121,9 +121,10 @@ void UI_CardChooseMain::SureWatchVideo() {
 void UI_CardChooseMain::WatchVideoComplete(bool hasReward) {
     if (hasReward) UpdateInfo();
     const auto& level = EcsFightManager::Inst().ecsLevelVo;
-    frame::PlatformManager::Inst().TrackEvent(frame::PlatformEventName::VideoChangeTechnology,
-                                              {{frame::PlatformEventProperty::levelId, level ? level->levelDicVo->Id : 0},
-                                               {frame::PlatformEventProperty::curStep, level ? level->curStep : 0}});
+    frame::PlatformManager::Inst().TrackEvent(
+        frame::PlatformEventName::VideoChangeTechnology,
+        {{frame::PlatformEventProperty::levelId, level ? level->levelDicVo->Id : 0},
+         {frame::PlatformEventProperty::curStep, level ? level->curStep : 0}});
 }
 
 void UI_CardChooseMain::DebugShow() {

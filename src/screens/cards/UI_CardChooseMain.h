@@ -8,6 +8,8 @@
 
 namespace screens {
 
+class UI_CardChooseRender;
+
 /// The choice of one of three cards. The battle stands still from its start-up to its reset.
 class UI_CardChooseMain : public UI_CardChooseMainBase, public frame::Panel {
 public:

@@ -16,7 +16,7 @@ using tables::LanguageUtl::GetL;
 
 namespace {
 
-constexpr auto kGeneralJoins = static_cast<tables::LanID>(5030003);
+constexpr auto kGeneralJoins = tables::LanID::ID_5030003;
 constexpr int kAllTroops = 11;
 
 tables::UnitType BadgeOf(int effectTarget) {
@@ -54,7 +54,7 @@ void UI_CardChooseRender::ShowGeneralInfo() {
     txt_Desc->SetText(GetL(kGeneralJoins, row.Name));
     txt_Name->SetText(row.Name);
     txt_Lv->SetText("");
-    shell::RenderUtl::ShowPicture(*img_Icon, row.Icon);
+    shell::RenderUtl::ShowPicture(*img_Icon, row.HeadIcon);
 }
 
 }  // namespace screens

@@ -14,7 +14,7 @@
 namespace screens::technology {
 
 namespace {
-constexpr auto kWarScroll = static_cast<tables::ItemID>(104);
+constexpr auto kWarScroll = tables::ItemID::ID_104;
 }
 
 void UI_EcsTechnologyMain::RegistNotices(bool isRegist) {

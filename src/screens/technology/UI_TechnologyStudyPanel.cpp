@@ -23,8 +23,8 @@ namespace {
 
 enum Page { kReady, kLocked, kComplete };
 
-constexpr auto kNeedsTechnology = static_cast<tables::LanID>(1000046);
-constexpr auto kNeedsLevel = static_cast<tables::LanID>(1000047);
+constexpr auto kNeedsTechnology = tables::LanID::ID_1000046;
+constexpr auto kNeedsLevel = tables::LanID::ID_1000047;
 
 const tables::TechnologyDicVo* RowOf(tables::TechnologyId id) {
     return DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoById(id);
@@ -32,7 +32,8 @@ const tables::TechnologyDicVo* RowOf(tables::TechnologyId id) {
 
 const TechnologyLevelDicVo* LevelRowOf(const tables::TechnologyUnlockDicVo* unlock) {
     if (unlock == nullptr) return nullptr;
-    return DicManager::Inst().TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(unlock->TechId, unlock->TechLv);
+    return DicManager::Inst().TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(unlock->TechId,
+                                                                                            unlock->TechLv);
 }
 
 void ShowLevel(const TechnologyLevelDicVo* row, engine::ui::Object& level, engine::ui::Object& effect) {
