@@ -34,6 +34,10 @@ std::vector<double> ToDoubles(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
+glm::u16vec4 LinearColor(const Vertex& vertex) {
+    return glm::round(glm::pow(vertex.Shade, Vector4(Vector3(engine::Model::kGamma), 1)) * 65535.0f);
+}
+
 class Writer {
 public:
     explicit Writer(const Figure& figure) : figure_(figure) {
@@ -135,8 +139,8 @@ private:
         };
         primitive.attributes["POSITION"] = AddPositions(mesh);
         add("NORMAL", TINYGLTF_TYPE_VEC3, [](const Vertex& vertex) { return vertex.Normal * kMirror; });
-        add("COLOR_0", TINYGLTF_TYPE_VEC4,
-            [](const Vertex& vertex) { return glm::pow(vertex.Shade, Vector4(Vector3(engine::Model::kGamma), 1)); });
+        add("COLOR_0", TINYGLTF_TYPE_VEC4, LinearColor, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+        gltf_.accessors.back().normalized = true;
         if (!png.empty()) add("TEXCOORD_0", TINYGLTF_TYPE_VEC2, [](const Vertex& vertex) { return vertex.Uv; });
         if (!figure_.Bones.empty()) {
             add(
