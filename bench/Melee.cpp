@@ -6,10 +6,14 @@
 #include "bench/Sizes.h"
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
+#include "data/proxies/GeneralDataProxy.h"
+#include "data/proxies/GuideDataProxy.h"
+#include "data/proxies/PlayerDataProxy.h"
 #include "data/proxies/TechnologyDataProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "frame/App.h"
+#include "frame/notices/NoticeEvent.h"
+#include "frame/notices/NoticeManager.h"
 #include "tables/DicManager.h"
 
 namespace bench {
@@ -18,6 +22,7 @@ namespace {
 using battle::EcsFightManager;
 using tables::ForceType;
 
+constexpr int kBootFrames = 300;
 constexpr int kWarmUpFrames = 240;
 constexpr float kMiddleOfField = 20;
 constexpr float kHitPoints = 1e6F;
@@ -29,14 +34,31 @@ const tables::EcsUnitDicVo* FirstRow(ForceType force, tables::UnitType type) {
     throw engine::Error("The unit table lacks a troop.");
 }
 
-void StartLevelWithEveryCard() {
-    const auto& tables = tables::DicManager::Inst();
-    auto& technologies = data::TechnologyDataProxy::Inst();
-    for (const auto* card : tables.TechnologyDicTable().GetTechnologyDicVoByType(tables::TechnologyType::DanJu)) {
-        technologies.UpgradeTechnology(card->Id, 1);
-    }
-    EcsFightManager::Inst().StartLevel(tables.LevelDicTable().DataList().front(), false);
+/// A player who has a name and a general, and is past the guide.
+void CreatePlayer() {
+    data::DataFileManager::Inst().InitData();
+    data::DataProxyManager::Inst().InitData();
+    data::PlayerDataProxy::Inst().SetPlayerName("Bench");
+    data::PlayerDataProxy::Inst().SetPlayerId(1);
+    data::GuideDataProxy::Inst().SkipGuide();
+    const int generalId = tables::DicManager::Inst().GeneralDicTable().DataList().front().Id;
+    data::GeneralDataProxy::Inst().VisitGeneral(generalId);
+    data::GeneralDataProxy::Inst().SelectFirstGeneral(generalId);
+}
+
+/// As the world map does it, so that the battle screen follows.
+void StartFirstLevel() {
+    const tables::LevelDicVo* level = &tables::DicManager::Inst().LevelDicTable().DataList().front();
+    frame::NoticeManager::Inst().SendNotice(frame::NoticeEvent::ECS_LEVEL_CHOOSE_START, level);
+    if (!EcsFightManager::Inst().isRunning) throw engine::Error("The level did not start.");
     EcsFightManager::Inst().isPauseSpawner = true;
+}
+
+void TakeEveryCard() {
+    const auto& technologies = tables::DicManager::Inst().TechnologyDicTable();
+    for (const auto* card : technologies.GetTechnologyDicVoByType(tables::TechnologyType::DanJu)) {
+        data::TechnologyDataProxy::Inst().UpgradeTechnology(card->Id, 1);
+    }
 }
 
 }  // namespace
@@ -44,13 +66,12 @@ void StartLevelWithEveryCard() {
 Melee::Melee(int unitCount) : game_({.dataFolder = dataFolder_.Path(), .seed = 1}) {
     engine::Instance<engine::Log>().onUnhandledError.Add(
         [](const std::string& message) { throw engine::FatalError(message); });
-    data::DataFileManager::Inst().InitData();
-    data::DataProxyManager::Inst().InitData();
-    frame::App::Inst().inited = true;
-    engine::Instance<engine::Scenes>().Load("EcsFight");
-    EcsFightManager::Inst().Init();
+    CreatePlayer();
+    engine::Instance<engine::Scenes>().Load("Loading");
+    for (int frame = 0; frame < kBootFrames; ++frame) Step();
 
-    StartLevelWithEveryCard();
+    StartFirstLevel();
+    TakeEveryCard();
     Enlist(unitCount);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) Step();
 }

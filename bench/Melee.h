@@ -8,8 +8,8 @@
 
 namespace bench {
 
-/// The game in a level whose field holds nothing but a melee that never ends: rows of red and blue by turns, all four
-/// troops in each row, so that everyone has an enemy within reach. The player holds every card at its first level.
+/// The whole game, screens included, in a level whose field holds nothing but a melee that never ends: rows of red and
+/// blue by turns, all four troops in each row, so that everyone has an enemy within reach. The player holds every card.
 class Melee {
 public:
     /// Returns once the fight is in full swing.
