@@ -21,6 +21,11 @@ void UI_ComEquipRender::UpdateEquipRender(const data::EquipPtr& equip) {
     onClick.Add({this, &UI_ComEquipRender::OnRenderClick});
 }
 
+void UI_ComEquipRender::ShowSelectImg(bool isShow) {
+    img_Select->SetVisible(isShow);
+    c_Chosen->SetPage(isShow ? 1 : 0);
+}
+
 void UI_ComEquipRender::ShowUpgradeImg() {
     if (equipVo) img_Upgrade->SetVisible(data::ItemDataProxy::Inst().HasEnoughItems(equipVo->UpgradeCost(), false));
 }

@@ -15,7 +15,7 @@ public:
 
     /// Null empties the cell. It hides the upgrade mark and leaves the selection frame.
     void UpdateEquipRender(const data::EquipPtr& equip);
-    void ShowSelectImg(bool isShow) { img_Select->SetVisible(isShow); }
+    void ShowSelectImg(bool isShow);
     /// The mark for an intensity that can be paid.
     void ShowUpgradeImg();
 

@@ -12,7 +12,7 @@ namespace shell {
 
 void UI_ComGeneralRender::UpdateGeneralRender(const data::GeneralPtr& general) {
     generalVo = general;
-    img_Select->SetVisible(false);
+    ShowSelectImg(false);
     img_Upgrade->SetVisible(false);
     img_Formation->SetVisible(false);
     txt_Level->SetText("");
@@ -29,6 +29,11 @@ void UI_ComGeneralRender::UpdateGeneralRender(const data::GeneralPtr& general) {
     }
     onClick.Add({this, &UI_ComGeneralRender::OnRenderClick});
     img_Upgrade->onClick.Add({this, &UI_ComGeneralRender::OnUpgradeClick});
+}
+
+void UI_ComGeneralRender::ShowSelectImg(bool isShow) {
+    img_Select->SetVisible(isShow);
+    c_Chosen->SetPage(isShow ? 1 : 0);
 }
 
 void UI_ComGeneralRender::ShowUpgradeImg() {

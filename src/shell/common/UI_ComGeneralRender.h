@@ -15,7 +15,7 @@ public:
 
     /// Null empties the card. It hides the selection frame and the marks: ask for them afterwards.
     void UpdateGeneralRender(const data::GeneralPtr& general);
-    void ShowSelectImg(bool isShow) { img_Select->SetVisible(isShow); }
+    void ShowSelectImg(bool isShow);
     /// The mark for a level that can be paid, and the fragments owned against those needed.
     void ShowUpgradeImg();
     /// The mark of a general who stands in the formation or is away on an idle battle.

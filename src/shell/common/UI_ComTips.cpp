@@ -8,7 +8,7 @@ namespace shell {
 namespace {
 
 constexpr engine::Vector2 kIconOffset{0, 20};
-constexpr float kTextMargin = 32;
+constexpr float kTextMargin = 40;
 
 /// Tips belong to the second window layer, but there a pop-up of a higher layer would cover its own tips.
 ModuleLayerType LayerFor(const engine::ui::Object& icon) {
