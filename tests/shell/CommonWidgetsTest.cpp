@@ -3,7 +3,6 @@
 #include "data/proxies/FightDataProxy.h"
 #include "data/proxies/TimeDataProxy.h"
 #include "frame/notices/NoticeEvent.h"
-#include "shell/WidgetTest.h"
 #include "shell/common/UI_ComEquipRender.h"
 #include "shell/common/UI_ComGeneralChoosePanel.h"
 #include "shell/common/UI_ComGeneralEquipRender.h"
@@ -12,11 +11,13 @@
 #include "shell/common/UI_ComRewardRender.h"
 #include "shell/common/UI_ComTimeBar.h"
 #include "shell/common/UI_ComTips.h"
+#include "support/WidgetTest.h"
 
 namespace shell {
 namespace {
 
 using tables::ItemID;
+using test::WidgetTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -59,7 +60,8 @@ TEST_F(WidgetTest, ACostShowsTheStockOfPartsAndTurnsRedWhenShort) {
         int owned;
         const char* text;
         int page;
-    } cases[] = {{fragment, 2, "2/5", 1}, {ItemID::LINGPAI, 5, "5/5", 0}, {ItemID::COIN, 4, "5", 1}, {ItemID::COIN, 9, "5", 0}};
+    } cases[] = {
+        {fragment, 2, "2/5", 1}, {ItemID::LINGPAI, 5, "5/5", 0}, {ItemID::COIN, 4, "5", 1}, {ItemID::COIN, 9, "5", 0}};
     for (const auto& c : cases) {
         Own(c.item, c.owned);
         cell.UpdateCost(Item(c.item, 5));
@@ -100,9 +102,12 @@ TEST_F(WidgetTest, ARewardCardKeepsNothingOfAnotherKind) {
         bool hasCount;
         bool hasBadge;
     } cases[] = {
-        {Item(ItemID::COIN, 30), "item_coin", true, false}, {Recruit(kLiuBei), "head_liu_bei", false, true},
-        {helm, "equip_213007", false, false},               {Item(ItemID::COIN, 30), "item_coin", true, false},
-        {data::GeneralPtr(), "item_coin", false, false},    {helm->dicVo, "equip_213007", false, false},
+        {Item(ItemID::COIN, 30), "item_coin", true, false},
+        {Recruit(kLiuBei), "head_liu_bei", false, true},
+        {helm, "equip_213007", false, false},
+        {Item(ItemID::COIN, 30), "item_coin", true, false},
+        {data::GeneralPtr(), "item_coin", false, false},
+        {helm->dicVo, "equip_213007", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -231,7 +236,7 @@ TEST_F(WidgetTest, TheTimeBarCatchesUpWhenItIsShownAgain) {
     EXPECT_EQ(bar.txt_Day->Text(), "6");
 }
 
-class ChooserTest : public WidgetTest {
+class ChooserTest : public test::WidgetTest {
 protected:
     void Choose(const data::GeneralList& candidates) {
         if (chooser == nullptr) chooser = UI_ComGeneralChoosePanel::CreateInstance();

@@ -2,7 +2,6 @@
 #include "data/proxies/FightDataProxy.h"
 #include "data/proxies/PlayerDataProxy.h"
 #include "frame/platform/PlatformManager.h"
-#include "shell/WidgetTest.h"
 #include "shell/common/UI_AlertPanel.h"
 #include "shell/common/UI_ComAchievementRender.h"
 #include "shell/common/UI_ComPopTxt.h"
@@ -10,6 +9,7 @@
 #include "shell/login/UI_LoginMain.h"
 #include "shell/update/UI_UpdateRewardMain.h"
 #include "support/NoticeLog.h"
+#include "support/WidgetTest.h"
 
 namespace shell {
 namespace {
@@ -21,7 +21,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class DialogsTest : public WidgetTest {
+class DialogsTest : public test::WidgetTest {
 protected:
     static const std::vector<engine::ui::Object*>& Alerts() { return On(ModuleLayerType::alert); }
 

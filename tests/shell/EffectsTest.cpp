@@ -4,13 +4,13 @@
 #include "engine/render/RenderBehaviours.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "shell/WidgetTest.h"
 #include "shell/effects/GoFlyUtl.h"
 #include "shell/effects/ParticalUtl.h"
 #include "shell/effects/PopUtl.h"
 #include "shell/effects/ScreenShotUtl.h"
 #include "shell/effects/ShakeUtl.h"
 #include "shell/effects/UIUtl.h"
+#include "support/WidgetTest.h"
 
 namespace shell {
 namespace {
@@ -20,7 +20,7 @@ using engine::Vector3;
 using engine::ui::Component;
 using engine::ui::Loader;
 
-class EffectsTest : public WidgetTest {
+class EffectsTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
@@ -175,7 +175,7 @@ TEST_F(EffectsTest, AParticleFliesItsCurveAndCallsBack) {
     EXPECT_EQ(std::any_cast<int>(flight->callArgs), 7);
 }
 
-TEST_F(EffectsTest, DrawingScreenshotsSavesJpgsAndReportsOnlyWhatWasSaved) {
+TEST_F(EffectsTest, ScreenshotsAreJpgsAndOnlyASavedOneCallsBack) {
     const auto window = engine::Window::OpenOffscreen(64, 64);
     engine::Renderer renderer;
     ScreenShotUtl camera(renderer);

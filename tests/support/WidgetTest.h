@@ -16,38 +16,38 @@
 #include "support/DataTest.h"
 #include "tables/DicManager.h"
 
-namespace shell {
+namespace test {
 
 /// A new player's game with the UI layers up and the package Common loaded, and no screen open.
-class WidgetTest : public test::DataTest, public frame::INotice {
+class WidgetTest : public DataTest, public frame::INotice {
 protected:
     void SetUp() override {
         DataTest::SetUp();
         engine::Instance<engine::Application>().packageFolder = engine::Application::DefaultPackageFolder();
         frame::App::Inst().stage = &GetStage();
-        RegisterShell();
-        CommonBinder::BindAll();
+        shell::RegisterShell();
+        shell::CommonBinder::BindAll();
         engine::ui::Package::Add(frame::PackageName::Common);
-        GameUIManager::Inst();
+        shell::GameUIManager::Inst();
         Open(frame::ModuleName::Layer);
     }
 
     void PlugNeighbours() override {
-        data::Neighbours::Inst().toasts = std::make_shared<Toasts>();
+        data::Neighbours::Inst().toasts = std::make_shared<shell::Toasts>();
         data::Neighbours::Inst().formation = std::make_shared<battle::BattleFormation>();
     }
 
     engine::ui::Component& Open(const char* module) {
         SendNotice(frame::SystemEvent::OPEN_MODULE, module);
         RunFrames(2);
-        return *GameUIManager::Inst().GetModule(module)->panel;
+        return *shell::GameUIManager::Inst().GetModule(module)->panel;
     }
 
     /// A new widget in the middle of the screen.
     template <class T>
-    static T& Place(ModuleLayerType layer = ModuleLayerType::window) {
+    static T& Place(shell::ModuleLayerType layer = shell::ModuleLayerType::window) {
         T* widget = T::CreateInstance();
-        GameUIManager::Inst().AddToLayer(widget, layer);
+        shell::GameUIManager::Inst().AddToLayer(widget, layer);
         return *widget;
     }
 
@@ -77,11 +77,11 @@ protected:
     static data::ItemPtr Item(tables::ItemID item, int count) { return std::make_shared<data::ItemVo>(item, count); }
 
     static engine::ui::Stage& GetStage() { return engine::Instance<engine::ui::Stage>(); }
-    static const std::vector<engine::ui::Object*>& On(ModuleLayerType layer) {
-        return GameUIManager::Inst().GetModuleParent(layer).Children();
+    static const std::vector<engine::ui::Object*>& On(shell::ModuleLayerType layer) {
+        return shell::GameUIManager::Inst().GetModuleParent(layer).Children();
     }
 
     std::string heard;
 };
 
-}  // namespace shell
+}  // namespace test
