@@ -2,7 +2,7 @@
 
 #include "battle/driver/BattleFormation.h"
 #include "battle/driver/EcsFightManager.h"
-#include "battle/mirror/ModelRegistry.h"
+#include "battle/mirror/BattleBehaviours.h"
 #include "data/Neighbours.h"
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
@@ -14,7 +14,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderBehaviours.h"
-#include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "frame/App.h"
 #include "frame/FrameBehaviours.h"
@@ -45,7 +44,7 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, int firstGeneral) {
 
     engine::RegisterRenderBehaviours();
     frame::RegisterFrameBehaviours();
-    engine::Instance<engine::BehaviourRegistry>().Add<battle::ModelRegistryAuthoring>();
+    battle::RegisterBattleBehaviours();
     data::Neighbours::Inst().formation = std::make_shared<battle::BattleFormation>();
     data::DataFileManager::Inst().InitData();
     data::DataProxyManager::Inst().InitData();
