@@ -48,6 +48,7 @@ private:
     void PressKey(Arguments& arguments);
     void Wait(Arguments& arguments);
     void Until(Arguments& arguments);
+    void Play(Arguments& arguments);
     void Gone(Arguments& arguments);
     void Expect(Arguments& arguments);
     void Dump(Arguments& arguments);

@@ -22,6 +22,7 @@ using engine::Key;
 namespace {
 
 constexpr float kDefaultPatience = 10;
+constexpr float kPlayPause = 0.5F;  ///< Seconds between two looks of `play`.
 
 /// "*" in the pattern stands for any text.
 bool Matches(std::string_view pattern, std::string_view text) {
@@ -40,12 +41,19 @@ std::vector<Object*> RequireShown(const std::string& path) {
     return objects;
 }
 
-engine::Vector2 RequireTapPoint(const std::string& path) {
-    const auto objects = RequireShown(path);
-    for (Object* object : objects) {
-        if (const auto point = TapPoint(*object)) return *point;
+/// On the first object of these paths that a finger can reach.
+std::optional<engine::Vector2> FirstTapPoint(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        for (Object* object : FindShown(path)) {
+            if (const auto point = TapPoint(*object)) return point;
+        }
     }
-    throw Error("{} {}", path, WhyOutOfReach(*objects.back()));
+    return std::nullopt;
+}
+
+engine::Vector2 RequireTapPoint(const std::string& path) {
+    if (const auto point = FirstTapPoint({path})) return *point;
+    throw Error("{} {}", path, WhyOutOfReach(*RequireShown(path).back()));
 }
 
 engine::Vector2 OnScreen(engine::Vector2 point) {
@@ -158,6 +166,20 @@ void Driver::Until(Arguments& arguments) {
         if (std::ranges::any_of(objects, HasArrived)) return std::nullopt;
         return path + ' ' + (objects.empty() ? "is not on the screen" : WhyOutOfReach(*objects.back()));
     });
+}
+
+void Driver::Play(Arguments& arguments) {
+    Session& session = Playing();
+    const std::string goal = arguments.Word();
+    const auto seconds = arguments.Number<float>();
+    std::vector<std::string> targets{arguments.Word()};
+    while (!arguments.AtEnd()) targets.push_back(arguments.Word());
+
+    for (int turn = 0; std::ranges::none_of(FindShown(goal), HasArrived); ++turn) {
+        if (static_cast<float>(turn) * kPlayPause > seconds) throw Error("after {} s, {} has not come", seconds, goal);
+        if (const auto point = FirstTapPoint(targets)) session.Tap(*point);
+        session.Wait(kPlayPause);
+    }
 }
 
 void Driver::Gone(Arguments& arguments) {
