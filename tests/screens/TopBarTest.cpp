@@ -2,14 +2,13 @@
 #include "data/proxies/GuideDataProxy.h"
 #include "data/values/AchievementVo.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
 #include "screens/Screens.h"
 #include "screens/top/UI_FunButton.h"
 #include "screens/top/UI_GameTopMain.h"
 #include "screens/top/UI_MsgNotice.h"
 #include "screens/top/UI_UnlockTips.h"
 #include "shell/common/UI_ComAchievementRender.h"
-#include "support/FakeServices.h"
-#include "support/NoticeLog.h"
 #include "support/WidgetTest.h"
 
 namespace screens {
@@ -59,7 +58,7 @@ TEST_F(TopBarTest, TheTutorialOpensTheTabsAndLeadsToThem) {
         std::string opened;
     };
     // With no module manager listening, the requests open nothing.
-    shell::GameUIManager::Inst().GetObject().Destroy();
+    shell::GameUIManager::Inst().Object().Destroy();
     RunFrames();
     RegistNotice(true, frame::SystemEvent::OPEN_MODULE,
                  engine::Callback<const std::string&>([this](const std::string& module) { heard += module; }));

@@ -9,6 +9,7 @@
 #include "engine/ui/Library.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Stage.h"
 #include "engine/ui/TextField.h"
 
@@ -165,10 +166,15 @@ std::string WhyOutOfReach(Object& object) {
 }
 
 std::string PlainText(const Object& object) {
+    if (const auto* slider = dynamic_cast<const engine::ui::Slider*>(&object)) {
+        return fmt::format("{:.0f}%", slider->Fraction() * 100);
+    }
+    const auto* field = dynamic_cast<const engine::ui::TextField*>(&object);
+    const bool hasMarkup = field == nullptr || field->Format().markup;
     const std::string marked = object.Text();
     std::string text;
     for (std::string_view rest = marked; !rest.empty();) {
-        const bool isTag = rest.starts_with("[color=") || rest.starts_with("[/color]");
+        const bool isTag = hasMarkup && (rest.starts_with("[color=") || rest.starts_with("[/color]"));
         const std::size_t tagEnd = isTag ? rest.find(']') : std::string_view::npos;
         if (tagEnd == std::string_view::npos) text += rest.front() == '\n' ? "\\n" : rest.substr(0, 1);
         rest.remove_prefix(tagEnd == std::string_view::npos ? 1 : tagEnd + 1);
