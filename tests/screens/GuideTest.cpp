@@ -67,8 +67,10 @@ TEST_F(GuideTest, OnlyRareGeneralsThatAreNotOwnedAreNamed) {
 
 TEST_F(GuideTest, OnlyFlaggedBuildingsAreReportedAndTheCloseCallRunsOnce) {
     const tables::BuildDicVo quiet{.Id = tables::BuildId::BUILD_1, .Name = "Farm"};
-    const tables::BuildDicVo special{
-        .Id = tables::BuildId::BUILD_111, .Name = "Parade Ground", .UnlockTips = true, .UnlockDesc = "Drills soldiers."};
+    const tables::BuildDicVo special{.Id = tables::BuildId::BUILD_111,
+                                     .Name = "Parade Ground",
+                                     .UnlockTips = true,
+                                     .UnlockDesc = "Drills soldiers."};
     SendNotice(NoticeEvent::BUILD_NEW_BUILD_UNLOCK, std::vector{&quiet});
     EXPECT_EQ(guide->ChildCount(), 0);
 

@@ -43,7 +43,9 @@ protected:
 
 TEST_F(RoleCreationTest, BlanksAreANameAndTheMillisecondDecidesTheId) {
     using namespace std::chrono_literals;
-    engine::Instance<engine::Time>().wallClock = [] { return std::chrono::system_clock::time_point(1'750'000'000s + 417ms); };
+    engine::Instance<engine::Time>().wallClock = [] {
+        return std::chrono::system_clock::time_point(1'750'000'000s + 417ms);
+    };
     auto& step = main->Children().back()->Cast<UI_RoleNamePanel>();
     step.txt_Name->SetText("  ");
     Tap(step.btn_Ok);

@@ -34,7 +34,8 @@ protected:
         std::vector<std::string> lines;
         for (engine::ui::Object* child : bar->Children()) {
             if (const auto* notice = child->As<UI_MsgNotice>()) {
-                lines.insert(lines.begin(), fmt::format("{} {}", notice->txt_Msg->Text(), bar->img_Bg->Y() - notice->Y()));
+                lines.insert(lines.begin(),
+                             fmt::format("{} {}", notice->txt_Msg->Text(), bar->img_Bg->Y() - notice->Y()));
             }
         }
         return lines;
@@ -64,10 +65,12 @@ TEST_F(TopBarTest, TheTutorialOpensTheTabsAndLeadsToThem) {
                  engine::Callback<const std::string&>([this](const std::string& module) { heard += module; }));
     Own(tables::ItemID::LINGPAI, 1);
 
-    for (const Case& each : {Case{GuideId::ID_0, false, false, ""}, Case{GuideId::ID_10011, true, false, "GeneralModule"},
-                             Case{GuideId::ID_10012, true, false, ""}, Case{GuideId::ID_10013, true, false, "EcsFightModule"},
-                             Case{GuideId::ID_10020, true, true, ""}, Case{GuideId::ID_10021, true, true, "EcsTechnologyModule"},
-                             Case{GuideId::ID_10022, true, true, "EcsFightModule"}, Case{GuideId::ID_10031, true, true, "GeneralModule"}}) {
+    for (const Case& each :
+         {Case{GuideId::ID_0, false, false, ""}, Case{GuideId::ID_10011, true, false, "GeneralModule"},
+          Case{GuideId::ID_10012, true, false, ""}, Case{GuideId::ID_10013, true, false, "EcsFightModule"},
+          Case{GuideId::ID_10020, true, true, ""}, Case{GuideId::ID_10021, true, true, "EcsTechnologyModule"},
+          Case{GuideId::ID_10022, true, true, "EcsFightModule"},
+          Case{GuideId::ID_10031, true, true, "GeneralModule"}}) {
         SCOPED_TRACE(static_cast<int>(each.step));
         data::GuideDataProxy::Inst().NextGuide(each.step);
         EXPECT_EQ(bar->btn_General->IsEnabled(), each.generals);
