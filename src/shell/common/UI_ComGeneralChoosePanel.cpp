@@ -3,6 +3,7 @@
 #include "data/SoundUtl.h"
 #include "data/values/GeneralVo.h"
 #include "frame/Names.h"
+#include "shell/common/TroopFigures.h"
 #include "shell/common/UI_ComGeneralRender.h"
 #include "tables/DicManager.h"
 
@@ -15,12 +16,8 @@ using Figures = std::array<float, 4>;
 using Column = std::array<engine::ui::TextField*, 4>;
 
 Figures FiguresOf(const data::GeneralVo& general) {
-    const tables::GeneralLevelDicVo& level = *general.generalLevelDicVo;
-    const auto* unit = tables::DicManager::Inst().EcsUnitDicTable().GetEcsUnitDicVoById(general.unitId);
-    const float hp = unit != nullptr ? unit->Hp : 0;
-    const float attack = unit != nullptr ? unit->Attack : 0;
-    return {static_cast<float>(level.Leader), std::trunc(hp * level.HpAdd + general.hpAdd),
-            std::trunc(attack * level.AttAdd + general.attAdd), general.attSpeedAdd + 100};
+    const auto [troops, hp, attack, attackSpeed] = TroopFigures::Equipped(general);
+    return {static_cast<float>(troops), static_cast<float>(hp), static_cast<float>(attack), attackSpeed};
 }
 
 void FillColumn(const Column& column, const data::GeneralPtr& general) {
