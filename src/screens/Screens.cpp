@@ -4,6 +4,8 @@
 #include "screens/cards/CardChooseModule.h"
 #include "screens/fight/EcsFightBinder.h"
 #include "screens/fight/EcsFightModule.h"
+#include "screens/general/GeneralBinder.h"
+#include "screens/general/GeneralModule.h"
 #include "screens/guide/GuideBinder.h"
 #include "screens/guide/GuideModule.h"
 #include "screens/role/CreateRoleBinder.h"
@@ -21,6 +23,7 @@ void RegisterScreens() {
     modules.Add<CreateRoleModule, CreateRoleBinder>();
     modules.Add<GameTopModule, GameTopBinder>();
     modules.Add<GuideModule, GuideBinder>();
+    modules.Add<GeneralModule, GeneralBinder>();
     modules.Add<CardChooseModule, CardChooseBinder>();
     modules.Add<technology::EcsTechnologyModule, technology::EcsTechnologyBinder>();
     modules.Add<fight::EcsFightModule, fight::EcsFightBinder>();

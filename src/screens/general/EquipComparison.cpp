@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include "data/TextUtl.h"
-#include "data/values/EquipVo.h"
 #include "shell/common/UI_ComEquipProp.h"
 #include "shell/common/UI_ComEquipRender.h"
 #include "shell/common/UI_ComUnitType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/values/Fwd.h"
+#include "data/values/EquipVo.h"
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "frame/notices/NoticeEvent.h"
@@ -9,7 +9,7 @@
 namespace shell {
 class UI_ComEquipRender;
 class UI_ComUnitType;
-}
+}  // namespace shell
 
 namespace screens {
 

@@ -3,6 +3,7 @@
 #include "data/proxies/EquipDataProxy.h"
 #include "data/values/EquipVo.h"
 #include "data/values/GeneralVo.h"
+#include "screens/ChildPanel.h"
 #include "screens/general/UI_EquipChangePanel.h"
 #include "screens/general/UI_EquipChangePanel2.h"
 #include "screens/general/UI_EquipSellPanel.h"
@@ -23,19 +24,14 @@ namespace {
 
 /// Makes the pop-up if this is its first use, and opens it. It still has to be placed.
 template <class Popup>
-Popup& Open(engine::Handle<Popup>& popup, const std::any& args = {}) {
-    if (!popup) popup = Popup::CreateInstance();
+Popup& Open(Popup*& popup, const std::any& args = {}) {
+    if (popup == nullptr) popup = Popup::CreateInstance();
     popup->Show(args);
     return *popup;
 }
 
 void PlaceOn(ModuleLayerType layer, engine::ui::Component& popup) {
     shell::GameUIManager::Inst().AddToLayerAndFullScreeen(&popup, layer);
-}
-
-void PlaceIn(engine::ui::Component& screen, engine::ui::Component& popup) {
-    popup.MakeFullScreen();
-    screen.AddChild(&popup);
 }
 
 }  // namespace
@@ -55,11 +51,11 @@ void UI_GeneralMain::ShowVisitResultPanel(const data::RewardList& results) {
 }
 
 void UI_GeneralMain::ShowPicPanel() {
-    PlaceIn(*this, Open(generalPicPanel));
+    ShowChildPanel(*this, generalPicPanel);
 }
 
 void UI_GeneralMain::ShowSellPanel() {
-    PlaceIn(*this, Open(equipSellPanel));
+    ShowChildPanel(*this, equipSellPanel);
 }
 
 void UI_GeneralMain::ShowEquipSelectPanel(engine::ui::EventContext& context) {
@@ -87,8 +83,8 @@ void UI_GeneralMain::ShowEquipChangePanel2(const data::EquipPtr& equipVo) {
 
 void UI_GeneralMain::ClosePopups() {
     const std::initializer_list<frame::IContainer*> popups{
-        generalUpgradePanel.Get(), generalExploitRewardPanel.Get(), generalVisitResultPanel.Get(), generalPicPanel.Get(),
-        equipChangePanel.Get(),    equipChangePanel2.Get(),         equipSellPanel.Get()};
+        generalUpgradePanel, generalExploitRewardPanel, generalVisitResultPanel, generalPicPanel,
+        equipChangePanel,    equipChangePanel2,         equipSellPanel};
     for (frame::IContainer* popup : popups) {
         if (popup != nullptr) popup->HideAndRemoveFromParent();
     }

@@ -1,5 +1,6 @@
 #include "screens/general/UI_GeneralMain.h"
 
+#include <fmt/core.h>
 #include "data/SoundUtl.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/proxies/ItemDataProxy.h"
@@ -21,7 +22,6 @@
 #include "shell/effects/UIUtl.h"
 #include "tables/DicManager.h"
 #include "tables/LanguageUtl.h"
-#include <fmt/core.h>
 
 namespace screens {
 
@@ -203,6 +203,7 @@ void UI_GeneralMain::ShowSuit() {
 
 void UI_GeneralMain::ShowGeneralExploit() {
     ShowRankProgress(*bar_Exploit, *selectGeneralVo);
+    txt_TopRank->SetVisible(!bar_Exploit->IsVisible());
     const std::string name = RankName(*selectGeneralVo);
     const auto* rank = selectGeneralVo->currentGeneralOfficialDicVo;
     txt_Exploit->SetText(rank != nullptr ? frame::ColorUtl::GetUbbColorTxt(name, rank->Color) : name);

@@ -90,13 +90,13 @@ private:
     data::EquipList equipVos;  ///< The unworn pieces, as listed.
 
     // Each is made when it is first needed.
-    engine::Handle<UI_GeneralUpgradePanel> generalUpgradePanel;
-    engine::Handle<UI_GeneralExploitRewardPanel> generalExploitRewardPanel;
-    engine::Handle<UI_GeneralVisitResultPanel> generalVisitResultPanel;
-    engine::Handle<UI_GeneralPicPanel> generalPicPanel;
-    engine::Handle<UI_EquipChangePanel> equipChangePanel;
-    engine::Handle<UI_EquipChangePanel2> equipChangePanel2;
-    engine::Handle<UI_EquipSellPanel> equipSellPanel;
+    UI_GeneralUpgradePanel* generalUpgradePanel = nullptr;
+    UI_GeneralExploitRewardPanel* generalExploitRewardPanel = nullptr;
+    UI_GeneralVisitResultPanel* generalVisitResultPanel = nullptr;
+    UI_GeneralPicPanel* generalPicPanel = nullptr;
+    UI_EquipChangePanel* equipChangePanel = nullptr;
+    UI_EquipChangePanel2* equipChangePanel2 = nullptr;
+    UI_EquipSellPanel* equipSellPanel = nullptr;
 };
 
 }  // namespace screens

@@ -54,7 +54,10 @@ void UI_GeneralSkillRender::ShowSkillStudyInfo(const data::GeneralPtr& general) 
     const auto* skill = tables.TechnologyDicTable().GetTechnologyDicVoById(skillId);
     const auto* effect =
         tables.TechnologyLevelDicTable().GetTechnologyLevelDicVoByIdAndLevel(skillId, prepareStudySkill->Level);
-    if (skill != nullptr) shell::RenderUtl::ShowPicture(*img_Icon, skill->Icon);
+    if (skill != nullptr) {
+        shell::RenderUtl::ShowPicture(*img_Icon, skill->Icon);
+        txt_SkillName->SetText(skill->Name);
+    }
     txt_Effect->SetText(effect != nullptr ? effect->Desc : "");
     list_Cost->SetItemCount(studyCosts.size());
 

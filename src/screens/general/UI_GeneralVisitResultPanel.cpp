@@ -6,6 +6,7 @@
 #include "data/values/GeneralVo.h"
 #include "data/values/ItemVo.h"
 #include "frame/Names.h"
+#include "shell/boot/GameManager.h"
 #include "shell/common/TroopFigures.h"
 #include "shell/common/UI_ComRewardRender.h"
 #include "tables/GeneralDicTable.h"
@@ -28,6 +29,11 @@ void AppendAll(data::RewardList& to, const data::RewardList& from) {
 }  // namespace
 
 void UI_GeneralVisitResultPanel::RegistListeners(bool isRegist) {
+    // The tutorial has one token to spend, so a quit must not leave it waiting for another recruit.
+    const engine::Callback<> finish{this, &UI_GeneralVisitResultPanel::FinishGuideStep};
+    engine::Event<>& onQuitting = shell::GameManager::Inst().onQuitting;
+    isRegist ? onQuitting.Add(finish) : onQuitting.Remove(finish);
+
     RegistListener(isRegist, btn_Get->onClick, this, &UI_GeneralVisitResultPanel::HideAndRemoveFromParent);
     RegistListener(isRegist, btn_OK->onClick, this, &UI_GeneralVisitResultPanel::HideAndRemoveFromParent);
     RegistListener(isRegist, pageLeft->onClick, this, &UI_GeneralVisitResultPanel::PageHandler);
@@ -42,9 +48,13 @@ void UI_GeneralVisitResultPanel::Startup() {
 }
 
 void UI_GeneralVisitResultPanel::Reset() {
+    FinishGuideStep();
+    PopupPanel::Reset();
+}
+
+void UI_GeneralVisitResultPanel::FinishGuideStep() {
     auto& guide = data::GuideDataProxy::Inst();
     if (guide.CurrentGuideId() == kRecruitStep) guide.NextGuide(kTechnologyStep);
-    PopupPanel::Reset();
 }
 
 void UI_GeneralVisitResultPanel::ShowRewardInfo(const data::RewardList& results) {
