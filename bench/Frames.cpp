@@ -8,6 +8,7 @@ namespace {
 
 void Report(const Melee& melee, benchmark::State& state) {
     state.counters["effects"] = melee.PlayingEffects();
+    state.counters["texts"] = melee.FloatingTexts();
     state.counters["perUnit"] = {static_cast<double>(state.range(0)),
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
     if (melee.LivingUnits() != state.range(0)) state.SkipWithError("Units died, so this measured a smaller battle.");

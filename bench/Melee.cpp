@@ -12,8 +12,11 @@
 #include "data/proxies/TechnologyDataProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "frame/Names.h"
 #include "frame/notices/NoticeEvent.h"
 #include "frame/notices/NoticeManager.h"
+#include "screens/fight/UI_EcsFightMain.h"
+#include "shell/modules/GameUIManager.h"
 #include "tables/DicManager.h"
 
 namespace bench {
@@ -108,6 +111,11 @@ int Melee::PlayingEffects() const {
     const battle::BattleEffects& effects = EcsFightManager::Inst().effects;
     return static_cast<int>(effects.particalPlayList.size() + effects.bufferFollowPlayList.size() +
                             effects.lineRenderList.size() + effects.trailRenderList.size());
+}
+
+int Melee::FloatingTexts() const {
+    const shell::CModule* screen = shell::GameUIManager::Inst().GetModule(frame::ModuleName::EcsFight);
+    return screen->panel->Cast<screens::fight::UI_EcsFightMain>().popLayer->ChildCount();
 }
 
 }  // namespace bench

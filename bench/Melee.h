@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int LivingUnits() const;
     /// Particles, lines and trails.
     [[nodiscard]] int PlayingEffects() const;
+    /// Damage numbers and names of skills.
+    [[nodiscard]] int FloatingTexts() const;
 
 private:
     void Enlist(int unitCount);

@@ -1,0 +1,217 @@
+#include <numeric>
+
+#include "data/proxies/EquipDataProxy.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "frame/App.h"
+#include "screens/BattleScreenTest.h"
+#include "screens/fight/UI_EcsFightGeneralPanel.h"
+#include "screens/fight/UI_EcsFightUnit.h"
+#include "screens/fight/UI_EcsHpHit.h"
+#include "screens/fight/UI_EcsSkillShow.h"
+#include "shell/common/UI_AlertPanel.h"
+#include "shell/common/UI_ComGeneralChoosePanel.h"
+#include "tables/ConfigUtl.h"
+
+namespace screens::fight {
+namespace {
+
+using engine::ui::TextField;
+using tables::ForceType;
+using tables::GuideId;
+using testing::ElementsAre;
+namespace effect_kind = battle::effect_kind;
+
+class BattleHudTest : public BattleScreenTest {
+protected:
+    /// A level in which nobody comes by themselves.
+    void EnterEmptyField() {
+        EnterGame();
+        Choose(1);
+        Driver().isPauseSpawner = true;
+    }
+
+    static battle::UnitPtr Enlist(ForceType force) {
+        const auto rows = tables::DicManager::Inst().EcsUnitDicTable().GetEcsUnitDicVosByForceType(force);
+        return Driver().AddUnit(ForceType::Blue, rows.front(), nullptr, {-10, 0, 30});
+    }
+
+    static std::vector<std::string> TextsOf(const engine::ui::Component& component) {
+        std::vector<std::string> texts;
+        for (const TextField* text : AllShown<TextField>(component)) texts.push_back(text->Text());
+        return texts;
+    }
+
+    static void FillBagBut(int freePlaces) {
+        auto& equips = data::EquipDataProxy::Inst();
+        const int id = tables::DicManager::Inst().EquipDicTable().DataList().front().Id;
+        while (equips.EquipMaxNum() - std::ssize(equips.GetUnusedEquips()) > freePlaces) equips.AddNewEquip(id, 1);
+    }
+};
+
+TEST_F(BattleHudTest, ANearlyFullBagIsAskedAboutFirst) {
+    FillBagBut(6);
+    EnterGame();
+    Choose(1);
+    EXPECT_TRUE(Driver().isRunning);
+    Driver().LevelFailed(true);
+
+    FillBagBut(5);
+    Choose(1);
+    EXPECT_FALSE(Driver().isRunning);
+    Shown<shell::UI_AlertPanel>().SureClick();
+    EXPECT_TRUE(Driver().isRunning);
+}
+
+TEST_F(BattleHudTest, TheTutorialHoldsTheThirdLevelBackUntilTwoGeneralsStand) {
+    EnterGame();
+    data::GuideDataProxy::Inst().NextGuide(GuideId::ID_10030);
+    Choose(3);
+    EXPECT_FALSE(Driver().isRunning);
+    EXPECT_EQ(Main().c_State->Page(), UI_EcsFightMain::kPrepare);
+
+    data::GeneralDataProxy::Inst().VisitGeneral(2);
+    Driver().ChangeFormationGeneral(1, data::GeneralDataProxy::Inst().GetGeneral(2));
+    Choose(3);
+    EXPECT_TRUE(Driver().isRunning);
+}
+
+TEST_F(BattleHudTest, TheSavedSpeedHoldsEvenWhenItsButtonIsHidden) {
+    Saved().SetFightSpeed(5);
+    EnterEmptyField();
+    EXPECT_EQ(engine::Instance<engine::Time>().timeScale, 5);
+    EXPECT_EQ(Main().c_Speed->Page(), 3);
+    EXPECT_FALSE(Main().btn_Speed5->IsShown());
+
+    Tap(Main().btn_Speed1);
+    EXPECT_EQ(engine::Instance<engine::Time>().timeScale, 1);
+    EXPECT_EQ(Saved().FightSpeed(), 1);
+}
+
+TEST_F(BattleHudTest, OnlyAnOpenSlotTakesATapAndOnlyBetweenLevels) {
+    EnterGame();
+    const auto slots = Main().list_General->Items<UI_EcsFightUnit>();
+    ASSERT_EQ(slots.size(), 5);
+    for (const int locked : {0, 1, 3, 4}) {
+        EXPECT_EQ(slots[locked]->c_State->Page(), UI_EcsFightUnit::kLocked);
+        Tap(slots[locked]);
+    }
+    Choose(1);
+    Tap(slots[2]);
+    EXPECT_FALSE(Shows<shell::UI_ComGeneralChoosePanel>());
+}
+
+TEST_F(BattleHudTest, ASlotsBarKeepsGameTime) {
+    Saved().SetFightSpeed(2);
+    EnterGame();
+    Choose(1);
+    RunSeconds(Level(1).DefendStepTime / 2 + 0.5F);
+    const auto& slot = Main().list_General->ItemAt<UI_EcsFightUnit>(2);
+    slot.ecsGeneralVo->ResetDurTime();
+    Driver().RemoveGeneralUnitById(1);
+    RunSeconds(0.75F);
+    ASSERT_GT(slot.ecsGeneralVo->durTime, 0.2);
+    EXPECT_NEAR(slot.bar_Progress->GetValue(), slot.ecsGeneralVo->durTime, 0.1);
+}
+
+TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
+    struct Case {
+        tables::SkillEffectType kind;
+        int damage;
+        int page;
+        const char* text;
+    };
+    const Case cases[]{{effect_kind::kCritical, 24, 1, "-24"},     {effect_kind::kPlain, 12, 0, "-12"},
+                       {effect_kind::kMiss, 0, 2, "Miss"},         {effect_kind::kBleed, 3, 3, "-3"},
+                       {effect_kind::kHeal, -35, 4, "+35"},        {effect_kind::kFreeze, 5, 5, "-5"},
+                       {effect_kind::kAvoidHitBuff, 0, 6, "Shield"}, {effect_kind::kAttSpeedBuff, 0, 8, "Haste"},
+                       {effect_kind::kAttackBuff, 0, 9, "Attack up"}, {effect_kind::kAvoided, 0, 10, "Avoided"}};
+    EnterEmptyField();
+    const UI_EcsHpHit* first = nullptr;
+    for (const Case& report : cases) {
+        Driver().DamageCall(report.damage, *Driver().redGateUnitVo, report.kind);
+        const auto& pop = Shown<UI_EcsHpHit>();
+        if (first == nullptr) first = &pop;
+        EXPECT_EQ(&pop, first);
+        EXPECT_EQ(pop.c_EffectType->Page(), report.page);
+        EXPECT_THAT(TextsOf(pop), ElementsAre(report.text));
+        EXPECT_EQ(pop.body->Alpha(), 1);
+        RunSeconds(0.85F);
+    }
+}
+
+TEST_F(BattleHudTest, WithNumbersOffTheBossBarStillFollowsEveryHit) {
+    Saved().SetHitTxtShow(false);
+    EnterEmptyField();
+    EXPECT_FALSE(Main().bar_BossHp->IsShown());
+    const battle::UnitPtr boss = Driver().bossUnitVo = Enlist(ForceType::BlueBoss);
+
+    Driver().DamageUnit(10, boss.get(), effect_kind::kPlain);
+    EXPECT_TRUE(Main().bar_BossHp->IsShown());
+    EXPECT_EQ(Main().bar_BossHp->GetValue(), boss->maxHp - 10);
+    Driver().DamageUnit(boss->hp, boss.get(), effect_kind::kPlain);
+    EXPECT_FALSE(Main().bar_BossHp->IsShown());
+    EXPECT_FALSE(Shows<UI_EcsHpHit>());
+}
+
+TEST_F(BattleHudTest, ASkillIsNamedOnlyIfItHasARow) {
+    EnterEmptyField();
+    Driver().SkillCall(*Driver().redGateUnitVo, tables::TechnologyId{1});
+    EXPECT_FALSE(Shows<UI_EcsSkillShow>());
+    Driver().SkillCall(*Driver().redGateUnitVo, battle::skill::kSweep);
+    EXPECT_TRUE(Shows<UI_EcsSkillShow>());
+}
+
+TEST_F(BattleHudTest, AVideoAddsToThePickUpTimeThatIsLeft) {
+    Saved().SetAutoPickupTime(90);
+    EnterEmptyField();
+    frame::App::Inst().isDebug = true;  // The video rewards at once.
+    Main().autoPickUp->FireClick();
+    Shown<shell::UI_AlertPanel>().SureClick();
+    EXPECT_EQ(Saved().AutoPickupTime(), 90 + tables::ConfigUtl::GetConfig<int>(tables::ConfigId::ID_39));
+}
+
+TEST_F(BattleHudTest, ACaptiveJoinsExactlyWhenThePanelSaysSo) {
+    EnterEmptyField();
+    Main().ShowEcsFightGeneralPanel();
+    EXPECT_FALSE(Shows<UI_EcsFightGeneralPanel>()) << "This enemy has no general.";
+
+    int joined = 0;
+    for (int id = 2; id < 42; ++id) {
+        Driver().ecsLevelVo->generalDicVo = &tables::DicManager::Inst().GeneralDicTable().DataList().at(id - 1);
+        Main().ShowEcsFightGeneralPanel();
+        auto& panel = Shown<UI_EcsFightGeneralPanel>();
+        panel.btn_Recruit->FireClick();
+        const bool hasJoined = data::GeneralDataProxy::Inst().HasGeneral(Driver().ecsLevelVo->generalDicVo->Id);
+        EXPECT_EQ(panel.c_State->Page(), hasJoined ? panel.kRecruited : panel.kRefused);
+        joined += hasJoined ? 1 : 0;
+        panel.btn_Ok->FireClick();
+        EXPECT_FALSE(Shows<UI_EcsFightGeneralPanel>());
+    }
+    EXPECT_NEAR(joined, 20, 10);
+}
+
+TEST(PopSpacingTest, AFloodOfReportsShowsAsASteadyFewThatAreNotPiledUp) {
+    constexpr int kMost = 48;
+    PopSpacing spacing({56, 28}, kMost);
+    engine::Random random;
+    std::vector<int> admitted;  // In each frame.
+    for (int frame = 0; frame < 240; ++frame) {
+        admitted.push_back(0);
+        for (int report = 0; report < 50; ++report) {
+            const engine::Vector2 place{random.Range(0.0F, 720.0F), random.Range(300.0F, 900.0F)};
+            admitted.back() += spacing.Admit(place, frame * test::kFrame) ? 1 : 0;
+        }
+        const int showing = std::reduce(admitted.end() - std::min(frame + 1, 47), admitted.end());
+        EXPECT_LE(showing, kMost);
+        EXPECT_GE(showing, frame < 60 ? 1 : kMost / 2);
+    }
+
+    PopSpacing atTheGate({56, 28}, kMost);
+    int piled = 0;
+    for (int frame = 0; frame < 45; ++frame) piled += atTheGate.Admit({360, 1000}, frame * test::kFrame) ? 1 : 0;
+    EXPECT_EQ(piled, kMost / 4);
+}
+
+}  // namespace
+}  // namespace screens::fight
