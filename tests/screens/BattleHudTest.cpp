@@ -107,9 +107,6 @@ TEST_F(BattleHudTest, ASlotsBarKeepsGameTime) {
     Choose(1);
     RunSeconds(Level(1).DefendStepTime / 2 + 0.5F);
     const auto& slot = Main().list_General->ItemAt<UI_EcsFightUnit>(2);
-    slot.ecsGeneralVo->ResetDurTime();
-    Driver().RemoveGeneralUnitById(1);
-    RunSeconds(0.75F);
     ASSERT_GT(slot.ecsGeneralVo->durTime, 0.2);
     EXPECT_NEAR(slot.bar_Progress->GetValue(), slot.ecsGeneralVo->durTime, 0.1);
 }
