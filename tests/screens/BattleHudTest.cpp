@@ -188,7 +188,7 @@ TEST_F(BattleHudTest, ACaptiveJoinsExactlyWhenThePanelSaysSo) {
     EXPECT_NEAR(joined, 20, 10);
 }
 
-TEST(PopSpacingTest, AFloodOfReportsShowsAsASteadyFewThatAreNotPiledUp) {
+TEST(PopSpacingTest, AFloodOfReportsShowsAsASteadyFew) {
     constexpr int kMost = 48;
     PopSpacing spacing({56, 28}, kMost);
     engine::Random random;
@@ -204,10 +204,22 @@ TEST(PopSpacingTest, AFloodOfReportsShowsAsASteadyFewThatAreNotPiledUp) {
         EXPECT_GE(showing, frame < 60 ? 1 : kMost / 2);
     }
 
-    PopSpacing atTheGate({56, 28}, kMost);
-    int piled = 0;
-    for (int frame = 0; frame < 45; ++frame) piled += atTheGate.Admit({360, 1000}, frame * test::kFrame) ? 1 : 0;
-    EXPECT_EQ(piled, kMost / 4);
+    EXPECT_TRUE(spacing.Admit({360, 100}, 239 * test::kFrame, PopSpacing::Rank::Special));
+}
+
+TEST(PopSpacingTest, TextsForOnePlaceStepAsideUntilThereIsNoRoom) {
+    const engine::Vector2 size{56, 28};
+    const engine::Vector2 gate{360, 1000};
+    PopSpacing spacing(size, 48);
+    std::vector<engine::Vector2> places;
+    while (const auto place = spacing.Admit(gate, 0)) {
+        for (const engine::Vector2 other : places) {
+            EXPECT_TRUE(glm::any(glm::greaterThanEqual(glm::abs(other - *place), size)));
+        }
+        places.push_back(*place);
+    }
+    EXPECT_EQ(places.size(), 6);
+    EXPECT_EQ(spacing.Admit(gate, 0.5), gate);
 }
 
 }  // namespace

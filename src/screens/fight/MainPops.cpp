@@ -29,22 +29,23 @@ void UI_EcsFightMain::DamageCall(int damage, const battle::EcsUnitVo& defender,
     if (!defender.IsBuild() && defender.ecsUnitDicVo->ForeType == tables::ForceType::BlueBoss) UpdateBossHp();
     if (!data::FightDataProxy::Inst().HitTxtShow()) return;
 
-    const Vector2 place = Project(defender.OrcaPosition()) + kDamageOffset;
-    PopSpacing& spacing = skillEffectType == battle::effect_kind::kPlain ? plainHitSpacing_ : specialHitSpacing_;
-    if (!spacing.Admit(place, Now())) return;
+    using Rank = PopSpacing::Rank;
+    const Rank rank = skillEffectType == battle::effect_kind::kPlain ? Rank::Plain : Rank::Special;
+    const auto place = hitSpacing_.Admit(Project(defender.OrcaPosition()) + kDamageOffset, Now(), rank);
+    if (!place) return;
     auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsHpHit>();
-    Float(pop, place, pop.ShowHit(damage, skillEffectType));
+    Float(pop, *place, pop.ShowHit(damage, skillEffectType));
 }
 
 void UI_EcsFightMain::SkillCall(const battle::EcsUnitVo& ecsUnitVo, tables::TechnologyId skillId) {
     const auto* skill = tables::DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoById(skillId);
     if (skill == nullptr) return;
 
-    const Vector2 place = Project(ecsUnitVo.OrcaPosition()) + kSkillOffset;
-    if (!skillSpacing_.Admit(place, Now())) return;
+    const auto place = skillSpacing_.Admit(Project(ecsUnitVo.OrcaPosition()) + kSkillOffset, Now());
+    if (!place) return;
     auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsSkillShow>();
     pop.txt_Name->SetText(skill->Name);
-    Float(pop, place, *pop.t_Hit);
+    Float(pop, *place, *pop.t_Hit);
 }
 
 void UI_EcsFightMain::RewardCall(engine::Vector3 position, const data::Reward& reward, float delay) {

@@ -3,26 +3,42 @@
 #include <algorithm>
 
 namespace screens::fight {
+namespace {
 
-bool PopSpacing::Admit(engine::Vector2 place, double now) {
-    while (!shown_.empty() && now - shown_.front().birth >= kLifetime) shown_.pop_front();
+using engine::Vector2;
 
-    const int count = static_cast<int>(shown_.size());
-    if (count >= most_ / 4) {
-        // Room is given out at an even pace, or the texts would come and go in flocks.
-        const int recent = most_ / 4;
-        const bool isTooSoon = recent > 0 && now - shown_[count - recent].birth < kLifetime * recent / most_;
-        if (count >= most_ || isTooSoon || Covers(place)) return false;
+/// The allowance is given out in this many parts of a lifetime, or the texts would come and go in flocks.
+constexpr int kInstalments = 4;
+/// By this age, in seconds, a text has risen clear of the place where it appeared.
+constexpr double kRisen = 0.4;
+/// In sizes of a text. None leads up, into the way of those that rise.
+constexpr std::array<Vector2, 6> kSteps{{{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {-1, 1}, {1, 1}}};
+
+}  // namespace
+
+std::optional<Vector2> PopSpacing::Admit(Vector2 place, double now, Rank rank) {
+    std::deque<Pop>& shown = shown_.at(static_cast<std::size_t>(rank));
+    while (!shown.empty() && now - shown.front().birth >= kLifetime) shown.pop_front();
+
+    const auto instalment = static_cast<std::size_t>(std::max(most_ / kInstalments, 1));
+    if (shown.size() >= instalment && now - shown[shown.size() - instalment].birth < kLifetime / kInstalments) {
+        return std::nullopt;
     }
-    shown_.push_back({place, now});
-    return true;
+    for (const Vector2 step : kSteps) {
+        const Vector2 candidate = place + step * size_;
+        if (IsTaken(candidate, now)) continue;
+        shown.push_back({candidate, now});
+        return candidate;
+    }
+    return std::nullopt;
 }
 
-bool PopSpacing::Covers(engine::Vector2 place) const {
-    return std::ranges::any_of(shown_, [&](const Pop& pop) {
-        const engine::Vector2 apart = glm::abs(pop.place - place);
-        return apart.x < size_.x && apart.y < size_.y;
-    });
+bool PopSpacing::IsTaken(Vector2 place, double now) const {
+    const auto isInTheWay = [&](const Pop& pop) {
+        const Vector2 overlap = size_ - glm::abs(pop.place - place);
+        return now - pop.birth < kRisen && overlap.x > 1 && overlap.y > 1;
+    };
+    return std::ranges::any_of(shown_, [&](const auto& pops) { return std::ranges::any_of(pops, isInTheWay); });
 }
 
 }  // namespace screens::fight

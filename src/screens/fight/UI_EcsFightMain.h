@@ -128,10 +128,8 @@ private:
     engine::Handle<UI_EcsFightGeneralPanel> ecsFightGeneralPanel;
     engine::Handle<UI_EcsFightRewardPanel> ecsFightRewardPanel;
 
-    // Plain hits are by far the most, so they must not use up the room of the rest.
-    PopSpacing plainHitSpacing_{{56, 28}, 48};
-    PopSpacing specialHitSpacing_{{88, 36}, 24};
-    PopSpacing skillSpacing_{{208, 44}, 6};
+    PopSpacing hitSpacing_{{56, 26}, 40};
+    PopSpacing skillSpacing_{{208, 44}, 8};
 
     bool isShowDebug = false;
     engine::Vector3 hitPoint{0};  ///< Where the test skill falls.
