@@ -60,7 +60,8 @@ Vector2 UI_EcsFightMain::Project(engine::Vector3 position) const {
 }
 
 void UI_EcsFightMain::Float(Object& pop, Vector2 place, engine::ui::Transition& transition, float delay) {
-    pop.SetPosition(place);
+    const float margin = pop.Width() * pop.Scale().x / 2;
+    pop.SetPosition({glm::clamp(place.x, margin, Width() - margin), place.y});
     pop.SetTouchable(false);
     popLayer->AddChild(&pop);
     UIPoolUtl::Inst().ReturnAfter(transition, delay);

@@ -11,6 +11,8 @@ using engine::Vector2;
 constexpr int kInstalments = 4;
 /// By this age, in seconds, a text has risen clear of the place where it appeared.
 constexpr double kRisen = 0.4;
+/// Any further, in design pixels, and it would seem to belong to someone else.
+constexpr float kLongestStep = 64;
 /// In sizes of a text. None leads up, into the way of those that rise.
 constexpr std::array<Vector2, 6> kSteps{{{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {-1, 1}, {1, 1}}};
 
@@ -26,7 +28,7 @@ std::optional<Vector2> PopSpacing::Admit(Vector2 place, double now, Rank rank) {
     }
     for (const Vector2 step : kSteps) {
         const Vector2 candidate = place + step * size_;
-        if (IsTaken(candidate, now)) continue;
+        if (glm::distance(candidate, place) > kLongestStep || IsTaken(candidate, now)) continue;
         shown.push_back({candidate, now});
         return candidate;
     }

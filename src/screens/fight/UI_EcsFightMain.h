@@ -98,7 +98,7 @@ private:
     void RewardCall(engine::Vector3 position, const data::Reward& reward, float delay);
     /// Where a point of the world shows on this panel.
     [[nodiscard]] engine::Vector2 Project(engine::Vector3 position) const;
-    /// Shows a pooled pop for as long as its transition plays.
+    /// Shows a pooled pop, clear of the sides, for as long as its transition plays.
     void Float(Object& pop, engine::Vector2 place, engine::ui::Transition& transition, float delay = 0);
 
     // MainDebug.cpp: the developer's controls.
