@@ -105,14 +105,14 @@ TEST_F(LevelResultTest, ALateVideoDoublesItsOwnResultAndNoLaterOne) {
 }
 
 TEST_F(LevelResultTest, AQuitPaysTheOpenResultAndMovesTheTutorialOn) {
-    data::GuideDataProxy::Inst().NextGuide(GuideId{});
-    const tables::ItemBean reward = Level(2).Rewards.front();
+    data::GuideDataProxy::Inst().NextGuide(GuideId::ID_10020);
+    const tables::ItemBean reward = Level(4).Rewards.front();
     const int before = Owned(reward.ItemId);
-    Win(2);
+    Win(4);
     runtime->Quit();
     RestartWith(Stored());
     EXPECT_EQ(Owned(reward.ItemId), before + reward.Num);
-    EXPECT_EQ(Guide(), GuideId::ID_10011);
+    EXPECT_EQ(Guide(), GuideId::ID_10021);
 }
 
 TEST_F(LevelResultTest, OnlyAWinMovesTheTutorialOnAndTellsWhatItUnlocked) {
