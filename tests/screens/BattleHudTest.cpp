@@ -118,11 +118,16 @@ TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
         int page;
         const char* text;
     };
-    const Case cases[]{{effect_kind::kCritical, 24, 1, "-24"},     {effect_kind::kPlain, 12, 0, "-12"},
-                       {effect_kind::kMiss, 0, 2, "Miss"},         {effect_kind::kBleed, 3, 3, "-3"},
-                       {effect_kind::kHeal, -35, 4, "+35"},        {effect_kind::kFreeze, 5, 5, "-5"},
-                       {effect_kind::kAvoidHitBuff, 0, 6, "Shield"}, {effect_kind::kAttSpeedBuff, 0, 8, "Haste"},
-                       {effect_kind::kAttackBuff, 0, 9, "Attack up"}, {effect_kind::kAvoided, 0, 10, "Avoided"}};
+    const Case cases[]{{effect_kind::kCritical, 24, 1, "-24"},
+                       {effect_kind::kPlain, 12, 0, "-12"},
+                       {effect_kind::kMiss, 0, 2, "Miss"},
+                       {effect_kind::kBleed, 3, 3, "-3"},
+                       {effect_kind::kHeal, -35, 4, "+35"},
+                       {effect_kind::kFreeze, 5, 5, "-5"},
+                       {effect_kind::kAvoidHitBuff, 0, 6, "Shield"},
+                       {effect_kind::kAttSpeedBuff, 0, 8, "Haste"},
+                       {effect_kind::kAttackBuff, 0, 9, "Attack up"},
+                       {effect_kind::kAvoided, 0, 10, "Avoided"}};
     EnterEmptyField();
     const UI_EcsHpHit* first = nullptr;
     for (const Case& report : cases) {
