@@ -15,7 +15,6 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        // One to a line.
         {"data", bake::PlanData},         {"fonts", bake::PlanFonts},   {"models", bake::PlanModels},
         {"pictures", bake::PlanPictures}, {"sounds", bake::PlanSounds}, {"tables", bake::PlanTables},
         {"ui", bake::PlanLayouts},
