@@ -4,6 +4,7 @@
 #include "data/TextUtl.h"
 #include "shell/common/UI_ComEquipProp.h"
 #include "shell/common/UI_ComEquipRender.h"
+#include "shell/common/UI_ComItemCostRender.h"
 #include "shell/common/UI_ComUnitType.h"
 #include "tables/EquipDicTable.h"
 
@@ -25,6 +26,12 @@ void EquipSide::Show(const data::EquipPtr& equip) const {
         row.txt_PropValue->SetText(fmt::format("{:.1f}", prop.addValue));
     };
     props->SetItemCount(equip ? equip->equipPropVos.size() : 0);
+
+    const data::ItemList price = equip ? equip->UpgradeCost() : data::ItemList{};
+    costs->itemRenderer = [price](int index, engine::ui::Object& item) {
+        item.Cast<shell::UI_ComItemCostRender>().UpdateCost(price[index]);
+    };
+    costs->SetItemCount(price.size());
 }
 
 }  // namespace screens

@@ -22,6 +22,7 @@ struct EquipSide {
     engine::ui::Object* level;
     engine::ui::List* props;
     engine::ui::Object* upgrade;
+    engine::ui::List* costs;
 
     /// Null empties it.
     void Show(const data::EquipPtr& equip) const;
@@ -53,14 +54,14 @@ public:
 
     void UpdateCurrentEquipInfo() {
         EquipSide{this->c_Side1, this->equipRender1, this->comUnitType1, this->txt_Name1,
-                  this->txt_Lv1, this->list_Prop1,   this->img_Upgrade1}
+                  this->txt_Lv1, this->list_Prop1,   this->img_Upgrade1, this->list_Cost1}
             .Show(currentEquipVo);
     }
 
 protected:
     void ShowSelectEquipInfo() {
         EquipSide{this->c_Side2, this->equipRender2, this->comUnitType2, this->txt_Name2,
-                  this->txt_Lv2, this->list_Prop2,   this->img_Upgrade2}
+                  this->txt_Lv2, this->list_Prop2,   this->img_Upgrade2, this->list_Cost2}
             .Show(selectEquipVo);
     }
 

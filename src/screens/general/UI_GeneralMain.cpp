@@ -45,7 +45,7 @@ void FillCard(UI_ComGeneralRender& card, const data::GeneralPtr& general) {
 
 void UI_GeneralMain::OnConstructed() {
     shell::UIUtl::Regist<UI_ComGeneralRender>("General", "RosterCard");
-    shell::UIUtl::Regist<shell::UI_ComItemCostRender>("General", "SkillCost");
+    shell::UIUtl::Regist<shell::UI_ComItemCostRender>("General", "SmallCost");
 }
 
 void UI_GeneralMain::InitPanel(const std::any& /*args*/) {
