@@ -16,6 +16,7 @@ void UI_GeneralInfoRender::ShowGeneralInfo(const data::GeneralPtr& generalVo) {
     shell::RenderUtl::ShowPicture(*img_Head, row.HeadIcon);
     txt_Name->SetText(row.Name);
     txt_Intensity->SetText(shell::RenderUtl::GetIntensityText(generalVo->level));
+    img_Level->SetVisible(generalVo->level > 0);
 }
 
 }  // namespace screens

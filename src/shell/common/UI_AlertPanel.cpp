@@ -7,6 +7,7 @@ namespace shell {
 void UI_AlertPanel::ShowAlert(std::string_view titleStr, std::string_view msgStr, engine::Callback<> sure,
                               engine::Callback<> cancel) {
     txt_Title->SetText(titleStr);
+    c_Title->SetPage(titleStr.empty() ? 1 : 0);
     txt_Info->SetText(msgStr);
     sureCall = std::move(sure);
     cancelCall = std::move(cancel);
