@@ -1,11 +1,15 @@
 #include "screens/Screens.h"
 
+#include "screens/bag/BagBinder.h"
+#include "screens/bag/BagModule.h"
 #include "screens/cards/CardChooseBinder.h"
 #include "screens/cards/CardChooseModule.h"
 #include "screens/fight/EcsFightBinder.h"
 #include "screens/fight/EcsFightModule.h"
 #include "screens/general/GeneralBinder.h"
 #include "screens/general/GeneralModule.h"
+#include "screens/gm/GmBinder.h"
+#include "screens/gm/GmModule.h"
 #include "screens/guide/GuideBinder.h"
 #include "screens/guide/GuideModule.h"
 #include "screens/role/CreateRoleBinder.h"
@@ -24,6 +28,8 @@ void RegisterScreens() {
     modules.Add<GameTopModule, GameTopBinder>();
     modules.Add<GuideModule, GuideBinder>();
     modules.Add<GeneralModule, GeneralBinder>();
+    modules.Add<BagModule, BagBinder>();
+    modules.Add<GmModule, GmBinder>();
     modules.Add<CardChooseModule, CardChooseBinder>();
     modules.Add<technology::EcsTechnologyModule, technology::EcsTechnologyBinder>();
     modules.Add<fight::EcsFightModule, fight::EcsFightBinder>();

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] static tables::EquipType GetEquipTypeByIndex(int index);
     /// Best first: by that property, then by quality; equals keep their order. Nothing for a type that is no property.
     static void SortByPropType(EquipList& equipVos, tables::GeneralPropType generalPropType);
+    /// Sorts the list of all pieces, which is saved in that order. Generals hold their pieces by key, not by place.
+    void SortEquips(tables::GeneralPropType type) { SortByPropType(equipFile_->equipVoList, type); }
 
     /// Rolls a new piece. When the bag is full it is sold at once, with MSG_NEW (`std::string`), and still returned.
     /// Null for an id without a row.

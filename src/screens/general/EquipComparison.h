@@ -4,7 +4,7 @@
 #include "engine/ui/Controller.h"
 #include "engine/ui/List.h"
 #include "frame/notices/NoticeEvent.h"
-#include "screens/general/PopupPanel.h"
+#include "screens/PopupPanel.h"
 
 namespace shell {
 class UI_ComEquipRender;

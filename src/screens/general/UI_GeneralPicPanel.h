@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/general/PopupPanel.h"
+#include "screens/PopupPanel.h"
 #include "screens/general/UI_GeneralPicPanelBase.h"
 
 namespace screens {

@@ -1,14 +1,11 @@
 #include "screens/general/UI_GeneralUpgradePanel.h"
 
-#include "data/SoundUtl.h"
 #include "data/TextUtl.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/values/GeneralVo.h"
-#include "frame/Names.h"
 #include "shell/common/TroopFigures.h"
 #include "shell/common/UI_ComGeneralRender.h"
 #include "shell/common/UI_ComItemCostRender.h"
-#include "shell/effects/UIUtl.h"
 #include "tables/DicManager.h"
 
 namespace screens {
@@ -26,11 +23,6 @@ void UI_GeneralUpgradePanel::RegistListeners(bool isRegist) {
     RegistListener(isRegist, img_Mask->onClick, this, &UI_GeneralUpgradePanel::HideAndRemoveFromParent);
     RegistListener(isRegist, btn_Close->onClick, this, &UI_GeneralUpgradePanel::HideAndRemoveFromParent);
     RegistListener(isRegist, btn_Upgrade->onClick, this, &UI_GeneralUpgradePanel::UpgradeGeneral);
-}
-
-void UI_GeneralUpgradePanel::Reset() {
-    shell::UIUtl::StopMcAndReturnPool(std::exchange(effectMc, nullptr).Get());
-    PopupPanel::Reset();
 }
 
 void UI_GeneralUpgradePanel::ShowUpgradePreview() {
@@ -69,11 +61,7 @@ void UI_GeneralUpgradePanel::UpdateCostRender(int index, engine::ui::Object& ite
 void UI_GeneralUpgradePanel::UpgradeGeneral() {
     if (!generalVo || !data::GeneralDataProxy::Inst().UpgradeGeneral(generalVo, true)) return;
     ShowUpgradePreview();
-    if (!effectMc) {
-        effectMc = shell::UIUtl::PlayMcOnce(btn_Upgrade->Width(), btn_Upgrade->Height(), frame::PackageName::Common,
-                                            "Fire", btn_Upgrade, {this, &UI_GeneralUpgradePanel::PlayEffectComplete});
-    }
-    data::SoundUtl::Inst().PlayEffect(frame::SoundName::Upgrade);
+    PlayUpgradeEffect(*btn_Upgrade);
 }
 
 }  // namespace screens

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/values/Reward.h"
-#include "screens/general/PopupPanel.h"
+#include "screens/PopupPanel.h"
 #include "screens/general/UI_GeneralVisitResultPanelBase.h"
 
 namespace screens {

@@ -1,4 +1,4 @@
-#include "screens/general/PopupPanel.h"
+#include "screens/PopupPanel.h"
 
 #include "data/SoundUtl.h"
 #include "frame/Names.h"

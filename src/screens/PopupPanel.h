@@ -5,7 +5,7 @@
 
 namespace screens {
 
-/// A pop-up of the generals screen that is heard opening and closing.
+/// A pop-up that is heard opening and closing.
 class PopupPanel : public frame::Panel {
 public:
     void Startup() override;
