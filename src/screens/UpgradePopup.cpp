@@ -15,8 +15,8 @@ void UpgradePopup::Reset() {
 
 void UpgradePopup::PlayUpgradeEffect(engine::ui::Component& button) {
     if (!effectMc) {
-        effectMc = shell::UIUtl::PlayMcOnce(button.Width(), button.Height(), frame::PackageName::Common, "Fire", &button,
-                                            {&GetComponent(), [this] { PlayEffectComplete(); }});
+        effectMc = shell::UIUtl::PlayMcOnce(button.Width(), button.Height(), frame::PackageName::Common, "Fire",
+                                            &button, {&GetComponent(), [this] { PlayEffectComplete(); }});
     }
     data::SoundUtl::Inst().PlayEffect(frame::SoundName::Upgrade);
 }

@@ -145,7 +145,9 @@ void UI_BagMain::ShowPieceInfo(const data::EquipPtr& piece) {
     prop_3->ShowEquipProp(piece, GeneralPropType::INTELLIGENCE);
     const data::GeneralPtr wearer = data::GeneralDataProxy::Inst().GetGeneral(piece->generalId);
     txt_GeneralName->SetText(wearer && !wearer->name.empty() ? wearer->name : GetL(kNobody));
-    btn_Upgrade->SetEnabled(ItemDataProxy::Inst().HasEnoughItems(piece->UpgradeCost(), false));
+    const bool canPay = ItemDataProxy::Inst().HasEnoughItems(piece->UpgradeCost(), false);
+    btn_Upgrade->SetEnabled(canPay);
+    c_Cost->SetPage(canPay ? 0 : 1);
 }
 
 void UI_BagMain::ShowStackInfo(const data::ItemVo& stack) {
