@@ -103,7 +103,7 @@ void UI_EcsFightMain::Startup() {
     if (!EcsFightManager::Inst().isRunning) c_State->SetPage(kPrepare);
     if (IsBeforeTutorial()) StartLevel();
     UpdateDebugState();
-    // scenePanel->Show();
+    scenePanel->Show();
 }
 
 void UI_EcsFightMain::Reset() {
@@ -111,7 +111,7 @@ void UI_EcsFightMain::Reset() {
     if (ecsFightDialog) ecsFightDialog->HideAndRemoveFromParent();
     if (ecsFightGeneralPanel) ecsFightGeneralPanel->HideAndRemoveFromParent();
     if (ecsFightRewardPanel) ecsFightRewardPanel->HideAndRemoveFromParent();
-    // scenePanel->Hide();
+    scenePanel->Hide();
     TimerUtl::Inst().UnRegist({this, &UI_EcsFightMain::TimerRepeat});
     if (generalChoosePanel) generalChoosePanel->HideAndRemoveFromParent();
 }
@@ -181,7 +181,7 @@ void UI_EcsFightMain::LevelComplete() {
 void UI_EcsFightMain::ChangeToPrepare() {
     RenderSlots();
     c_State->SetPage(kPrepare);
-    // scenePanel->Show();
+    scenePanel->Show();
 }
 
 void UI_EcsFightMain::LevelRewardShow(bool isWine, const data::RewardList& rewards, bool isNewRecord) {

@@ -240,7 +240,8 @@ data::EquipList UI_HookPanel::GrantEquips() const {
 }
 
 int UI_HookPanel::GeneralNum() const {
-    return static_cast<int>(std::ranges::count_if(hookGeneralVos, [](const auto& general) { return general != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(hookGeneralVos, [](const auto& general) { return general != nullptr; }));
 }
 
 int UI_HookPanel::Minutes() const {
