@@ -40,10 +40,9 @@ inline bool Eventually(const std::function<bool()>& condition) {
 class Process {
 public:
     explicit Process(std::vector<std::string> command, const std::string& input = "") {
-        // Mesa never frees what it allocates for a GL context.
-        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-C",
-                                         folder_.Path(), "XDG_RUNTIME_DIR=" + folder_.Path().string(),
-                                         "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0"});
+        command.insert(command.begin(),
+                       {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-C", folder_.Path(),
+                        "XDG_RUNTIME_DIR=" + folder_.Path().string(), "SDL_AUDIODRIVER=none"});
         std::vector<char*> arguments;
         for (std::string& word : command) arguments.push_back(word.data());
         arguments.push_back(nullptr);

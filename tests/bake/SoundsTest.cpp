@@ -26,7 +26,7 @@ Score Read(const std::string& text) {
 
 float Strength(const Samples& samples, double hertz) {
     std::complex<double> sum;
-    for (std::size_t i = 0; i < SampleCount(0.5); ++i)
+    for (std::size_t i = 0; i < std::min(samples.size(), SampleCount(0.5)); ++i)
         sum += std::polar(1.0, kTau * hertz * SecondsAt(i)) * double{samples[i]};
     return static_cast<float>(std::abs(sum));
 }

@@ -151,7 +151,9 @@ TEST_F(AttackTest, SkillsLandAfterTheirOwnDelay) {
         Skirmish();
         LineUp(Kind());
         int casts = 0;
-        Fight().SkillCall.Add([&](const EcsUnitVo&, tables::TechnologyId id) { casts += id == c.id ? 1 : 0; });
+        const engine::Trackable thisCase;
+        Fight().SkillCall.Add(
+            {&thisCase, [&](const EcsUnitVo&, tables::TechnologyId id) { casts += id == c.id ? 1 : 0; }});
         Fight().DoSkill(red, blues[0], red->OrcaPosition(), blues[0]->OrcaPosition(), Skill(c.id, c.value, 9));
         RunSeconds(c.delay - 0.05F);
         EXPECT_THAT(reports, IsEmpty());
