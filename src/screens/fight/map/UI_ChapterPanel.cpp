@@ -5,15 +5,14 @@
 #include "data/TextUtl.h"
 #include "data/proxies/FightDataProxy.h"
 #include "screens/fight/UI_LevelStep.h"
-#include "screens/fight/map/ChapterProgress.h"
-#include "shell/common/RenderUtl.h"
+#include "screens/fight/map/Chapters.h"
 #include "tables/DicManager.h"
 #include "tables/LanguageUtl.h"
 
 namespace screens::fight {
 namespace {
 
-using ChapterProgress::IsPassed;
+using Chapters::IsPassed;
 using tables::LanID;
 using tables::LanguageUtl::GetL;
 
@@ -32,11 +31,12 @@ void UI_ChapterPanel::RegistListeners(bool isRegist) {
 }
 
 void UI_ChapterPanel::Startup() {
-    if (ChapterProgress::HasFinishedHook(levelDicVo->ChapterId)) ShowHookPanel();
+    if (Chapters::HasFinishedHook(levelDicVo->ChapterId)) ShowHookPanel();
 }
 
 void UI_ChapterPanel::ShowChapter(int chapterId) {
-    txt_ChapterName->SetText(ChapterProgress::Row(chapterId).Name);
+    txt_ChapterName->SetText(Chapters::Row(chapterId).Name);
+    img_Stronghold->SetIcon(Chapters::Stronghold(chapterId));
     levelDicVos = tables::DicManager::Inst().LevelDicTable().GetChapterLevelDicVos(chapterId);
     list_Step->itemRenderer = {this, &UI_ChapterPanel::UpdateStep};
     list_Step->SetItemCount(levelDicVos.size());
@@ -56,7 +56,6 @@ void UI_ChapterPanel::UpdateLevelState() {
     list_Step->SetSelectedIndex(selectIndex);
 
     txt_Title->SetText(levelDicVo->Name);
-    shell::RenderUtl::ShowPicture(*img_Enemy, levelDicVo->AttHeadIcon);
     const auto record = data::FightDataProxy::Inst().GetLevelCompleteVo(levelDicVo->Id);
     txt_UseTime->SetText(record ? GetL(kBestTime, data::TextUtl::GetTimeFormat1(static_cast<float>(record->time)))
                                 : GetL(kNotWon));

@@ -1,16 +1,16 @@
 #include "screens/fight/map/UI_ChapterRender.h"
 
 #include "screens/fight/UI_LevelStar.h"
-#include "screens/fight/map/ChapterProgress.h"
+#include "screens/fight/map/Chapters.h"
 #include "tables/DicManager.h"
 
 namespace screens::fight {
 
-using ChapterProgress::IsPassed;
+using Chapters::IsPassed;
 
 void UI_ChapterRender::CheckOpen(int id) {
     chapterId = id;
-    SetText(ChapterProgress::Row(id).Name);
+    SetText(Chapters::Row(id).Name);
 
     const auto& table = tables::DicManager::Inst().LevelDicTable();
     const auto levels = table.GetChapterLevelDicVos(id);
@@ -30,7 +30,7 @@ void UI_ChapterRender::CheckOpen(int id) {
 }
 
 void UI_ChapterRender::CheckRedPoint() {
-    img_RedPoint->SetVisible(ChapterProgress::HasFinishedHook(chapterId));
+    img_RedPoint->SetVisible(Chapters::HasFinishedHook(chapterId));
 }
 
 void UI_ChapterRender::ShowOpen(bool isWon) {

@@ -4,7 +4,7 @@
 
 #include "data/TextUtl.h"
 #include "data/proxies/FightDataProxy.h"
-#include "shell/common/RenderUtl.h"
+#include "screens/fight/map/Chapters.h"
 #include "tables/LevelDicTable.h"
 
 namespace screens::fight {
@@ -13,7 +13,7 @@ void UI_EcsFightHistoryRender::ShowLevel(const tables::LevelDicVo& level, FightC
     level_ = &level;
     fightCall_ = std::move(call);
     txt_Title->SetText(level.Name);
-    shell::RenderUtl::ShowPicture(*img_Enemy, level.AttHeadIcon);
+    img_Stronghold->SetIcon(Chapters::Stronghold(level.ChapterId));
 
     const auto record = data::FightDataProxy::Inst().GetLevelCompleteVo(level.Id);
     c_State->SetPage(record ? kWon : kNotWon);

@@ -14,7 +14,7 @@
 #include "data/proxies/ItemDataProxy.h"
 #include "engine/core/Random.h"
 #include "frame/timers/TimerUtl.h"
-#include "screens/fight/map/ChapterProgress.h"
+#include "screens/fight/map/Chapters.h"
 #include "screens/fight/map/HookYield.h"
 #include "screens/fight/map/UI_HookUnit.h"
 #include "shell/common/UI_ComGeneralChoosePanel.h"
@@ -85,7 +85,7 @@ void UI_HookPanel::Dispose() {
 }
 
 void UI_HookPanel::UpdateHookInfo() {
-    hookChapterDicVo = &ChapterProgress::Row(chapterId);
+    hookChapterDicVo = &Chapters::Row(chapterId);
     txt_ChapterName->SetText(hookChapterDicVo->Name);
     txt_GeneralLv->SetText(GetL(kLevelNeeded, hookChapterDicVo->GeneralLevel));
 

@@ -1,11 +1,17 @@
 #include "screens/fight/map/UI_HookRewardPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/common/UI_ComItemRewardRender.h"
 #include "shell/common/UI_ComRewardRender.h"
 
 namespace screens::fight {
+namespace {
+
+constexpr int kColumns = 4;  // Of equipment cards.
+
+}  // namespace
 
 void UI_HookRewardPanel::InitPanel(const std::any& /*args*/) {
     list_ItemReward->itemRenderer = {this, &UI_HookRewardPanel::UpdateItem};
@@ -22,7 +28,7 @@ void UI_HookRewardPanel::ShowReward(data::ItemList items, data::EquipList equips
     list_ItemReward->SetItemCount(rewardItemVos.size());
     list_EquipReward->SetItemCount(rewardEquipVos.size());
     list_EquipReward->ScrollToStart();
-    c_Equip->SetPage(rewardEquipVos.empty() ? 1 : 0);
+    c_Rows->SetPage(std::min((list_EquipReward->ItemCount() + kColumns - 1) / kColumns, c_Rows->PageCount() - 1));
 }
 
 void UI_HookRewardPanel::UpdateItem(int index, engine::ui::Object& item) {

@@ -1,14 +1,19 @@
-#include "screens/fight/map/ChapterProgress.h"
+#include "screens/fight/map/Chapters.h"
 
 #include "data/Rows.h"
 #include "data/proxies/FightDataProxy.h"
+#include "engine/ui/Package.h"
 
-namespace screens::fight::ChapterProgress {
+namespace screens::fight::Chapters {
 
 const tables::ChapterDicVo& Row(int chapterId) {
     const auto* row = data::Tables().ChapterDicTable().GetChapterDicVoById(chapterId);
     if (row == nullptr) throw engine::Error("There is no chapter {}.", chapterId);
     return *row;
+}
+
+std::string Stronghold(int chapterId) {
+    return engine::ui::Package::Url("Kit", fmt::format("stronghold_{}", chapterId));
 }
 
 bool IsPassed(const tables::LevelDicVo& level) {
@@ -20,4 +25,4 @@ bool HasFinishedHook(int chapterId) {
     return team && team->IsComplete();
 }
 
-}  // namespace screens::fight::ChapterProgress
+}  // namespace screens::fight::Chapters
