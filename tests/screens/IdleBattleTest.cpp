@@ -1,7 +1,7 @@
 #include "data/TreeTechnologies.h"
-#include "data/proxies/TechnologyDataProxy.h"
 #include "data/proxies/EquipDataProxy.h"
 #include "data/proxies/ItemDataProxy.h"
+#include "data/proxies/TechnologyDataProxy.h"
 #include "screens/BattleScreenTest.h"
 #include "screens/fight/map/UI_HookPanel.h"
 #include "shell/common/UI_AlertPanel.h"
@@ -84,10 +84,9 @@ TEST_F(IdleBattleTest, ASavedTeamIsPaidByItsOwnDurationAndTheGeneralsStillOwned)
         int coins;
         std::size_t pieces;
     };
-    for (const Case& c : {Case{15, {2, kNobody, kNobody, kNobody, kNobody}, 0, 0},
-                          Case{60, {kNobody, 2, kNobody, 46, kNobody}, 42, 3},
-                          Case{240, {2, kNobody, 3, kNobody, kNobody}, 1440, 6},
-                          Case{90, {2}, 63, 4}}) {
+    for (const Case& c :
+         {Case{15, {2, kNobody, kNobody, kNobody, kNobody}, 0, 0}, Case{60, {kNobody, 2, kNobody, 46, kNobody}, 42, 3},
+          Case{240, {2, kNobody, 3, kNobody, kNobody}, 1440, 6}, Case{90, {2}, 63, 4}}) {
         SCOPED_TRACE(c.minutes);
         const int coins = Coins();
         const std::size_t pieces = Pieces().size();

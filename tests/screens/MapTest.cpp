@@ -1,8 +1,8 @@
 #include "screens/BattleScreenTest.h"
+#include "screens/fight/UI_EcsFightRewardPanel.h"
 #include "screens/fight/map/UI_ChapterPanel.h"
 #include "screens/fight/map/UI_EcsFightHistoryPanel.h"
 #include "screens/fight/map/UI_EcsFightHistoryRender.h"
-#include "screens/fight/UI_EcsFightRewardPanel.h"
 #include "support/NoticeLog.h"
 
 namespace screens::fight {
