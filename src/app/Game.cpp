@@ -11,6 +11,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Stage.h"
 #include "frame/App.h"
+#include "frame/platform/PlatformSettings.h"
 #include "shell/boot/StartScene.h"
 
 namespace app {
@@ -27,6 +28,9 @@ Game::Game(const GameOptions& options) : lock_(options.dataFolder) {
     }
     Instance<engine::AssetPackage>().Mount(application.packageFolder);
     Instance<engine::Settings>().Load(application.dataFolder / "settings.json");
+    // A wrong number is refused now, and not by the first event of a won level.
+    frame::PlatformSettings::MediaId();
+    frame::PlatformSettings::AdId();
     Instance<engine::Random>().Seed(options.seed);
     frame::App::Inst().isDebug = options.debug;
     WireLayers();

@@ -64,6 +64,16 @@ void ShowFrame(Game& game, engine::Renderer& renderer, engine::Window& window) {
     window.Present();
 }
 
+void RunFrames(Game& game, engine::Renderer& renderer, engine::Window& window) {
+    FramePacer pacer;
+    while (!Instance<engine::Application>().QuitRequested()) {
+        const float seconds = pacer.NextFrame();
+        PassOnEvents(window, game);
+        if (game.WantsFrames()) game.Step(seconds);
+        if (!window.IsMinimized()) engine::Guarded([&] { ShowFrame(game, renderer, window); });
+    }
+}
+
 }  // namespace
 
 void PlayInWindow(Game& game) {
@@ -73,12 +83,11 @@ void PlayInWindow(Game& game) {
     if (!Instance<engine::Audio>().OpenDevice()) engine::LogInfo("There is no sound card: the game runs silently.");
     game.Start();
 
-    FramePacer pacer;
-    while (!Instance<engine::Application>().QuitRequested()) {
-        const float seconds = pacer.NextFrame();
-        PassOnEvents(*window, game);
-        if (game.WantsFrames()) game.Step(seconds);
-        if (!window->IsMinimized()) engine::Guarded([&] { ShowFrame(game, renderer, *window); });
+    try {
+        RunFrames(game, renderer, *window);
+    } catch (const engine::FatalError&) {
+        game.Quit();  // A damaged asset is no reason to lose what was played so far.
+        throw;
     }
     game.Quit();
 }

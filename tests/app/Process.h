@@ -25,16 +25,6 @@ inline std::string Program(const std::string& name) {
     return (engine::Application::DefaultPackageFolder() / "../bin" / name).lexically_normal();
 }
 
-/// Asks again and again; gives up only after far longer than the slowest machine needs.
-inline bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 /// A child that sees no display and no sound card unless it is given them. The command may begin with NAME=VALUE
 /// settings. It is stopped if it outlives this object.
 class Process {
@@ -70,8 +60,19 @@ public:
 
     /// The exit code; -1 for a child that a signal ended.
     int Wait() {
-        if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_) status_ = status;
+        Reap(0);
         return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
+    }
+
+    /// Asks again and again. Gives up when the child ends, or after far longer than the slowest machine needs.
+    [[nodiscard]] bool RunsUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!condition()) {
+            Reap(WNOHANG);
+            if (status_ || std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
     }
 
     /// In its working directory.
@@ -80,6 +81,10 @@ public:
     [[nodiscard]] std::string Errors() const { return engine::ReadFile(File("err")).value_or(""); }
 
 private:
+    void Reap(int options) {
+        if (int status = 0; !status_ && waitpid(id_, &status, options) == id_) status_ = status;
+    }
+
     TemporaryFolder folder_;
     pid_t id_ = 0;
     std::optional<int> status_;

@@ -6,7 +6,6 @@
 namespace app {
 namespace {
 
-using test::Eventually;
 using test::Process;
 using ::testing::HasSubstr;
 
@@ -18,6 +17,10 @@ protected:
         EXPECT_GT(process.Wait(), 0) << words;
         EXPECT_THAT(process.Errors(), HasSubstr(words));
         EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+    }
+
+    static bool ReachesTheWelcomeScreen(Process& process) {
+        return process.RunsUntil([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; });
     }
 
     test::TemporaryFolder folder;
@@ -43,6 +46,8 @@ TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
         const engine::FolderLock otherCopy(data);
         ExpectRefusal({game, "--data-dir", data}, "Another copy");
     }
+    engine::WriteFileDurably(folder.Path() / "set/settings.json", R"({"adId": "seven"})");
+    ExpectRefusal({game, "--data-dir", folder.Path() / "set"}, "adId must be a whole number");
     const auto stray = folder.Path() / "bin/varantis";
     create_directory(stray.parent_path());
     std::filesystem::copy_file(game, stray);
@@ -53,15 +58,16 @@ TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});
-        ASSERT_TRUE(Eventually([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; }));
+        ASSERT_TRUE(ReachesTheWelcomeScreen(process)) << process.Errors();
+        process.Signal(SIGPIPE);  // Whoever read the log has gone first.
         process.Signal(signal);
         EXPECT_EQ(process.Wait(), 0) << process.Errors();
     }
 }
 
 TEST_F(ProgramTest, TheWindowFitsTheDesktopAndThePointerStaysTrueAfterAResize) {
-    const Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
-    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+    Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"});
+    ASSERT_TRUE(server.RunsUntil([&] { return server.Output().ends_with('\n'); })) << server.Errors();
     const std::string display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
     const auto onWindow = [&](std::vector<std::string> command) {
         command.insert(command.begin(), {display, "xdotool", "search", "--name", "^Varantis$"});
@@ -71,15 +77,15 @@ TEST_F(ProgramTest, TheWindowFitsTheDesktopAndThePointerStaysTrueAfterAResize) {
     };
 
     Process process({display, game, "--data-dir", data});
-    ASSERT_TRUE(Eventually([&] { return process.Errors().find("InitPlatformSDK") != std::string::npos; }));
+    ASSERT_TRUE(ReachesTheWelcomeScreen(process)) << process.Errors();
     EXPECT_THAT(onWindow({"getwindowgeometry"}), HasSubstr("540x960"));
 
     // Half the design size, between bars 320 wide: the login button's middle is at 360, 1136 of the design.
     onWindow({"windowsize", "1000", "640"});
-    EXPECT_TRUE(Eventually([&] {
+    EXPECT_TRUE(process.RunsUntil([&] {
         onWindow({"mousemove", "--window", "%1", "500", "568", "click", "1"});
         return exists(data / "account");
-    }));
+    })) << process.Errors();
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ TEST(Oven, BakesOnlyWhatChangedAndLeavesNothingStale) {
     const test::TemporaryFolder root;
     const Path package = root.Path() / "package";
     const auto write = [&](const char* name, const char* text) { engine::WriteFileDurably(root.Path() / name, text); };
-    const auto bake = [&] { return Bake({{"notes", PlanNotes}}, root.Path(), package, "1.0"); };
+    const auto bake = [&] {
+        return Bake({{"notes", PlanNotes, {"src/rows", "src/Form.h"}}}, root.Path(), package, "1.0");
+    };
 
     write("assets/notes/a", "one");
     write("assets/notes/b", "two");
@@ -36,8 +38,10 @@ TEST(Oven, BakesOnlyWhatChangedAndLeavesNothingStale) {
     EXPECT_THAT(ReadSource(package / "manifest.json"), HasSubstr(engine::Sha256("uno")));
     write("package/Assets/AssetBundles/b", "t");
     EXPECT_EQ(bake().jobsRun, 1);
-    write("tools/bake/notes/Notes.cpp", "new code");
-    EXPECT_EQ(bake().jobsRun, 2);
+    for (const char* code : {"tools/bake/notes/Notes.cpp", "src/rows/Row.h", "src/Form.h"}) {
+        write(code, "new code");
+        EXPECT_EQ(bake().jobsRun, 2) << code;
+    }
 
     std::filesystem::remove(root.Path() / "assets/notes/b");
     write("assets/notes/a", "bad");

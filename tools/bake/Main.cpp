@@ -15,9 +15,13 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::vector<bake::Baker> bakers{
-        {"data", bake::PlanData},         {"fonts", bake::PlanFonts},   {"models", bake::PlanModels},
-        {"pictures", bake::PlanPictures}, {"sounds", bake::PlanSounds}, {"tables", bake::PlanTables},
-        {"ui", bake::PlanLayouts},
+        {"data", bake::PlanData},
+        {"fonts", bake::PlanFonts},
+        {"models", bake::PlanModels, {"tools/bake/pictures", "src/engine/render/Model.h", "src/engine/render/Sun.h"}},
+        {"pictures", bake::PlanPictures},
+        {"sounds", bake::PlanSounds},
+        {"tables", bake::PlanTables, {"src/tables"}},
+        {"ui", bake::PlanLayouts, {"tools/ui/sources", "src/engine/ui/Markup.cpp"}},
     };
     const bake::BakeResult result = bake::Bake(bakers, argv[1], argv[2], argv[3]);
     for (const std::string& error : result.errors) fmt::print(stderr, "error: {}\n", error);

@@ -68,13 +68,23 @@ bool IsIntact(const BakedFiles& files, const Path& package) {
     });
 }
 
+std::vector<Path> CodeOf(const Baker& baker, const Path& root) {
+    std::vector<Path> files = FilesBelow(root / "tools/bake" / baker.kind);
+    for (const std::string& name : baker.sharedCode) {
+        const Path shared = root / name;
+        std::ranges::copy(fs::is_directory(shared) ? FilesBelow(shared) : std::vector{shared},
+                          std::back_inserter(files));
+    }
+    return files;
+}
+
 std::vector<Work> PlanAll(const std::vector<Baker>& bakers, const Path& root) {
     Fingerprints fingerprints;
     std::vector<Work> all;
     for (const Baker& baker : bakers) {
         Plan plan(root / "assets");
         baker.plan(plan);
-        const std::string code = fingerprints.Of(FilesBelow(root / "tools/bake" / baker.kind));
+        const std::string code = fingerprints.Of(CodeOf(baker, root));
         for (const Job& job : plan.Jobs()) {
             all.push_back({baker.kind + ": " + job.name, job, {code + fingerprints.Of(job.inputs), {}}, {}});
         }

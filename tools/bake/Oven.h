@@ -10,6 +10,8 @@ namespace bake {
 struct Baker {
     std::string kind;  ///< Its folder in tools/bake.
     void (*plan)(Plan&);
+    /// Files and folders of the repository, outside its own folder, whose code decides what it writes.
+    std::vector<std::string> sharedCode{};
 };
 
 struct BakeResult {

@@ -23,7 +23,8 @@ std::vector<Path> Plan::Sources(std::string_view folder, std::string_view extens
 }
 
 void Plan::Copy(const Path& source, std::string name) {
-    Add({name, {source}, [source, name](Output& output) { output.Write(name, ReadSource(source)); }});
+    const auto copy = [source, name](Output& output) { output.Write(name, ReadSource(source)); };
+    Add({std::move(name), {source}, copy});
 }
 
 std::vector<Path> FilesBelow(const Path& folder, std::string_view extension) {

@@ -57,7 +57,9 @@ void CollectBelow(Object& object, std::vector<Object*>& found) {
 
 std::string_view ItemName(Object& object) {
     if (object.As<Component>() == nullptr || object.ItemUrl().empty()) return {};
-    const std::string_view url = engine::Instance<engine::ui::Library>().Find(object.ItemUrl())->nameUrl;
+    const Item* item = engine::Instance<Library>().Find(object.ItemUrl());
+    if (item == nullptr) return {};  // Its package was removed.
+    const std::string_view url = item->nameUrl;
     return url.substr(url.rfind('/') + 1);
 }
 

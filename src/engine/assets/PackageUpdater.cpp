@@ -83,6 +83,7 @@ void PackageUpdater::AdoptServerManifest(Manifest manifest) {
     auto& package = Instance<AssetPackage>();
     const Manifest shipped = package.manifest_.value_or(Manifest());
     package.downloads_.clear();
+    std::vector<std::string> absent;
     for (auto& [name, entry] : manifest.files) {
         const auto shippedFile = source_.isShipped(name) ? shipped.files.find(name) : shipped.files.end();
         const bool isShipped = shippedFile != shipped.files.end();
@@ -100,8 +101,12 @@ void PackageUpdater::AdoptServerManifest(Manifest manifest) {
         } else if (downloaded) {
             entry = {downloaded->size(), Sha256(*downloaded)};
             package.downloads_[name] = path;
+        } else {
+            absent.push_back(name);
         }
     }
+    // Listed only once they arrive: until then they are missing assets, not a damaged package.
+    for (const std::string& name : absent) manifest.files.erase(name);
     package.manifest_ = std::move(manifest);
 }
 

@@ -209,6 +209,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     if (!state->videoStarted || IsUnwantedBlindDriver()) throw Error("There is no display to open a window on.");
     // SDL turns SIGTERM into a request to close; losing the terminal is to save the game in the same way.
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    // Ctrl-C also ends whatever reads the log; one more line must not kill the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
     const int height = HeightForDesktop();
     state->Create(title, UprightWidth(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(state->window, UprightWidth(kMinimumHeight), kMinimumHeight);

@@ -1,7 +1,6 @@
 #include "engine/ui/Builder.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
@@ -231,8 +230,8 @@ void Builder::DriveAttribute(Controller& controller, std::string_view name, std:
 
 Controller* Builder::FindController(std::string_view name, Object& object) const {
     if (Controller* controller = root_->GetController(name)) return controller;
-    for (const Component* component : std::views::reverse(scope_)) {
-        if (Controller* controller = component->GetController(name)) return controller;
+    for (auto around = scope_.rbegin(); around != scope_.rend(); ++around) {
+        if (Controller* controller = (*around)->GetController(name)) return controller;
     }
     const auto* own = object.As<Component>();
     return own == nullptr ? nullptr : own->GetController(name);

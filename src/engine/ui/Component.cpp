@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
@@ -34,6 +33,7 @@ void Component::AddChildAt(Object* child, int index) {
     }
     const bool staysLent = child->lent_ && child->parent_ == this;
     child->RemoveFromParent();
+    if (disposed_) return;  // Closed inside its own click: the child would point at freed memory from the next frame.
     child->lent_ = staysLent;
     children_.insert(children_.begin() + std::clamp(index, 0, ChildCount()), child);
     child->parent_ = this;
@@ -192,7 +192,8 @@ void Component::Animate(float seconds) {
 
 Object* Component::HitTest(Vector2 point) {
     if (clipped_ && !Contains(point)) return nullptr;
-    for (Object* child : std::views::reverse(children_)) {
+    for (auto topmost = children_.rbegin(); topmost != children_.rend(); ++topmost) {
+        Object* child = *topmost;
         if (!child->IsDisplayed() || !child->touchable_) continue;
         const Transform2D transform = child->ToParent();
         if (transform.Determinant() == 0) continue;

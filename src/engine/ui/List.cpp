@@ -39,6 +39,7 @@ Object* List::AddItem() {
 }
 
 void List::Refill(int count) {
+    if (IsDisposed()) return;
     HoldLayout(true);
     try {
         while (ChildCount() < count) AddItem();

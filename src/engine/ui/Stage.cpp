@@ -100,9 +100,10 @@ void Stage::EndFrame() {
     if (!std::exchange(hasDisposed_, false)) return;
 
     // A destructor may make or dispose objects, so the list is settled before any runs.
-    const auto gone = std::ranges::stable_partition(objects_, [](const auto& object) { return !object->IsDisposed(); });
-    const std::vector disposed(std::make_move_iterator(gone.begin()), std::make_move_iterator(gone.end()));
-    objects_.erase(gone.begin(), gone.end());
+    const auto gone = std::stable_partition(objects_.begin(), objects_.end(),
+                                            [](const auto& object) { return !object->IsDisposed(); });
+    const std::vector disposed(std::make_move_iterator(gone), std::make_move_iterator(objects_.end()));
+    objects_.erase(gone, objects_.end());
 }
 
 }  // namespace engine::ui

@@ -1,10 +1,9 @@
 #include "engine/ui/Theme.h"
 
-#include <charconv>
-
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
+#include "engine/core/JsonFields.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Markup.h"
@@ -33,13 +32,11 @@ void Theme::DefineColor(std::string_view name, Color color) {
 
 std::optional<Color> Theme::FindColor(std::string_view text) const {
     if (const auto found = colors_.find(text); found != colors_.end()) return found->second;
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    if (text.size() == 7) bits = bits << 8U | 0xFFU;
-    const auto channel = [bits](unsigned shift) { return static_cast<float>(bits >> shift & 0xFFU) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    try {
+        return ParseColor(text);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 void Theme::DefineStyle(const Element& style) {

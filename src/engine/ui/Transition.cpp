@@ -145,7 +145,10 @@ void Transition::Advance(float realSeconds, float gameSeconds) {
 }
 
 void Transition::Seek(float time) {
-    for (Run& run : runs_) {
+    time_ = time;
+    // A step that turns a page may have a handler play this again, which replaces the runs and resets the time.
+    for (std::size_t i = 0; i < runs_.size() && time == time_; ++i) {
+        Run& run = runs_[i];
         if (run.done || time < run.start || !run.object) continue;
         run.done = time >= run.start + run.track->duration;
         Apply(*run.track, *run.object, run.done ? 1 : Eased(run.track->ease, (time - run.start) / run.track->duration));

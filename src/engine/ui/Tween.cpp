@@ -65,7 +65,7 @@ Tween& Tween::OnComplete(Callback<Tween&> handler) {
 
 void Tween::Kill(bool complete) {
     if (over_) return;
-    if (complete) {
+    if (complete && (!hasTarget_ || target_)) {
         Finish();
         return;
     }

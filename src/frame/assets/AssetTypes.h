@@ -39,7 +39,7 @@ struct BehaviorTree {
 /// The asset `T` made of a file's bytes, or null when the file holds another kind. Throws `Error` when it is malformed.
 /// Any kind but the three below is a data asset: JSON whose "type" is `T::kAssetType`, read by `T::Describe`.
 template <class T>
-[[nodiscard]] std::shared_ptr<const T> DecodeAsset(const std::string& address, std::string bytes) {
+[[nodiscard]] std::shared_ptr<const T> DecodeAsset(const std::string& address, std::string&& bytes) {
     if (!address.ends_with(".asset") && !address.ends_with(".mat")) return nullptr;
     std::shared_ptr<T> asset;
     engine::AtPlace(address, [&] {
@@ -52,10 +52,10 @@ template <class T>
 }
 
 template <>
-std::shared_ptr<const TextAsset> DecodeAsset(const std::string& address, std::string bytes);
+std::shared_ptr<const TextAsset> DecodeAsset(const std::string& address, std::string&& bytes);
 template <>
-std::shared_ptr<const engine::AudioClip> DecodeAsset(const std::string& address, std::string bytes);
+std::shared_ptr<const engine::AudioClip> DecodeAsset(const std::string& address, std::string&& bytes);
 template <>
-std::shared_ptr<const engine::ObjectTemplate> DecodeAsset(const std::string& address, std::string bytes);
+std::shared_ptr<const engine::ObjectTemplate> DecodeAsset(const std::string& address, std::string&& bytes);
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace frame {
 
@@ -12,10 +13,17 @@ struct Stopwatch {
 
     std::function<Clock::time_point()> now = &Clock::now;
     Clock::time_point start;
+    std::optional<Clock::time_point> stop;
 
-    void Restart() { start = now(); }
+    void Restart() {
+        start = now();
+        stop.reset();
+    }
+    void Stop() { stop = stop.value_or(now()); }
     /// Whole milliseconds.
-    [[nodiscard]] std::int64_t ElapsedMilliseconds() const { return (now() - start) / std::chrono::milliseconds(1); }
+    [[nodiscard]] std::int64_t ElapsedMilliseconds() const {
+        return (stop.value_or(now()) - start) / std::chrono::milliseconds(1);
+    }
 };
 
 }  // namespace frame

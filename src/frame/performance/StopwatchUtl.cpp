@@ -19,9 +19,10 @@ void StartWatch(const std::string& tagName) {
 }
 
 void StopWatch(const std::string& tagName) {
-    const auto& watches = engine::Instance<Watches>()._watchDic;
+    auto& watches = engine::Instance<Watches>()._watchDic;
     const auto watch = watches.find(tagName);
     if (!App::Inst().isDebug || watch == watches.end()) return;
+    watch->second.Stop();
     LogUtl::LogFramework(fmt::format("    === {0} === {1} ms", tagName, watch->second.ElapsedMilliseconds()),
                          LogUtl::LogType::Blue);
 }

@@ -121,6 +121,14 @@ TEST_F(AssetPackageTest, AFileWithTheWrongHashNeverReplacesTheOldOne) {
     EXPECT_EQ(Package().Read("b/added"), "first");
 }
 
+TEST_F(AssetPackageTest, ANewFileThatNeverArrivesIsOnlyAMissingAsset) {
+    Publish("2", {{"b/added", "first"}});
+    server.Serve("/main/b/added", "wrong");
+    EXPECT_EQ(Update(PlayMode::Host), "");
+    EXPECT_THAT(failed, ElementsAre("b/added"));
+    EXPECT_EQ(Package().Read("b/added"), std::nullopt);
+}
+
 TEST_F(AssetPackageTest, TheFallbackServerStandsInForTheDefaultOne) {
     EXPECT_THAT(Update(PlayMode::Host), HasSubstr("404"));
     Publish("2", {{"a/old", "NEW"}}, "/spare/");

@@ -44,6 +44,14 @@ TEST_F(AnimationTest, AKilledTweenCompletesOnlyWhenAsked) {
     EXPECT_EQ(main.ChildAt(1)->X(), 0);
 }
 
+TEST_F(AnimationTest, ATweenWhoseTargetIsGoneCannotBeCompleted) {
+    Object& box = *Show("<graph name='a'/>").FindChild("a");
+    Tween& tween = box.TweenMoveX(100, 1).OnComplete(Note("completed"));
+    box.Dispose();
+    tween.Kill(true);
+    EXPECT_EQ(heard, "");
+}
+
 TEST_F(AnimationTest, AFailingHandlerDoesNotStopOtherTweens) {
     Tween::To(0, 1, 0).OnComplete([] { throw Error("broken"); });
     Tween::To(0, 1, 0).OnComplete(Note("second"));

@@ -185,5 +185,17 @@ TEST_F(WidgetTest, AComboBoxDropsDownAndTakesAChoice) {
     EXPECT_EQ(heard + combo.Text(), "zr");
 }
 
+TEST_F(WidgetTest, APanelThatIsDisposedTakesNoMoreChildren) {
+    Component& main = Show("<list name='list' item='Row'/>", "<component name='Row' size='10'/>");
+    auto& list = main.Child<List>("list");
+    Object* pooled = Package::CreateObject("Test", "Row");
+    main.Dispose();
+    main.AddChild(pooled);
+    list.SetItemCount(3);
+    EXPECT_EQ(list.ItemCount(), 0);
+    RunFrames();
+    EXPECT_EQ(pooled->Parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::ui
