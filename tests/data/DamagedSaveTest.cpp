@@ -83,6 +83,19 @@ TEST_F(DamagedSave, OddValuesAreRepaired) {
     EXPECT_THAT(toasts, IsEmpty());
 }
 
+TEST_F(DamagedSave, WhatIsLeftCanBePlayed) {
+    PlayALittle();
+    Documents documents = Save();
+    documents["PlayerFile"] = documents["GuideFile"] = "lost";
+    documents["FightFile"] = R"({"fightEcsFormation":[3,1,2,1,-1],"fightSpeed":1000000})";
+    RestartWith(documents);
+    EXPECT_EQ(Guide().CurrentGuideId(), GuideDataProxy::kLastStep);
+    EXPECT_EQ(Fights().FightSpeed(), 1);
+    EXPECT_THAT(Fights().fightEcsFormation(), ElementsAre(kArcher, kFootman, kRider, -1, -1));
+    Generals().SelectFirstGeneral(kArcher);
+    EXPECT_THAT(Fights().fightEcsFormation(), ElementsAre(-1, kFootman, kArcher, -1, -1));
+}
+
 TEST_F(DamagedSave, SlotsAndPiecesAgreeAfterALoadAndKeysStayUnique) {
     RestartWith({
         {"GeneralFile", R"({"generalKeyId":3,"generalVos":[{"generalId":1,"keyId":1004,"equipIdList":[5,99]},)"

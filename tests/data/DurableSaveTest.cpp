@@ -25,7 +25,7 @@ protected:
         Player().SetPlayerName(std::string(20'000 + number % 7 * 3000, static_cast<char>('a' + number % 26)));
         Files().GetFile<GeneralFile>()->freeVisitNum = number;
         Files().GetFile<GuideFile>()->currentGuideId = GuideId{number};
-        Fights().SetFightSpeed(number);
+        Fights().GetLevelCompleteVo(1)->time = number;
         Files().GetFile<ItemFile>()->allLand = number;
         Clock().ChangeTime(number);
         Files().GetFile<EquipFile>()->bigWeaponVoList.at(0)->level = number;
@@ -38,7 +38,7 @@ protected:
         return {Player().PlayerId(),
                 Generals().FreeVisitNum(),
                 static_cast<int>(Guide().CurrentGuideId()),
-                Fights().FightSpeed(),
+                Fights().GetLevelCompleteVo(1)->time,
                 Items().AllLand(),
                 Clock().GameTime(),
                 Files().GetFile<EquipFile>()->bigWeaponVoList.at(0)->level,

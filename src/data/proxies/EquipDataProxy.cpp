@@ -129,9 +129,10 @@ void EquipDataProxy::SellEquip(const EquipPtr& equipVo) {
 }
 
 bool EquipDataProxy::UpgradeEquip(const EquipPtr& equipVo, bool isAlert) {
-    if (!ItemDataProxy::Inst().TryPayItems(equipVo->UpgradeCost(), isAlert)) return false;
-    equipVo->intensity = SaturatingAdd(equipVo->intensity, 1);
-    if (const GeneralPtr wearer = GeneralDataProxy::Inst().GetGeneral(equipVo->generalId)) wearer->UpdateEquipAdd();
+    const EquipPtr piece = equipVo;  // The caller's pointer may sit in a list that a listener sorts anew.
+    if (!ItemDataProxy::Inst().TryPayItems(piece->UpgradeCost(), isAlert)) return false;
+    piece->intensity = SaturatingAdd(piece->intensity, 1);
+    if (const GeneralPtr wearer = GeneralDataProxy::Inst().GetGeneral(piece->generalId)) wearer->UpdateEquipAdd();
     return true;
 }
 

@@ -11,6 +11,8 @@ namespace NoticeEvent = frame::NoticeEvent;
 
 namespace {
 
+constexpr int kTopSpeed = 5;
+
 /// The list, made empty if it was unset.
 template <class List>
 List& Opened(std::optional<List>& list) {
@@ -21,10 +23,15 @@ List& Opened(std::optional<List>& list) {
 
 void FightDataProxy::Init() {
     fightFile_ = DataProxyExtension::GetFileData<FightFile>();
-    fightEcsFormation().resize(kFormationSlots, kEmptySlot);
+    std::vector<int>& slots = fightEcsFormation();
+    slots.resize(kFormationSlots, kEmptySlot);
+    for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
+        if (std::find(slots.begin(), slot, *slot) != slot) *slot = kEmptySlot;  // A general stands in one slot only.
+    }
     Opened(fightFile_->levelCompleteVos);
     for (const HookPtr& team : Hooks()) team->generalIds.resize(kHookSlots, kEmptySlot);
-    SetFightSpeed(std::max(FightSpeed(), 1));  // It becomes the time scale, and at 0 the game would stand still.
+    // It becomes the time scale: at 0 the game would stand still, and at a million a frame would never end.
+    if (FightSpeed() < 1 || FightSpeed() > kTopSpeed) SetFightSpeed(1);
 }
 
 void FightDataProxy::Run() {

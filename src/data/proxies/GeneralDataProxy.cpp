@@ -88,7 +88,10 @@ UnitId GeneralDataProxy::GetRedGeneralUnitId(tables::UnitType unitType) {
 void GeneralDataProxy::SelectFirstGeneral(int generalId) {
     generalFile_->firstGeneralId = generalId;
     firstGeneralVo = GetGeneral(generalId);
-    FightDataProxy::Inst().fightEcsFormation().at(autoIndexs.front()) = generalId;
+    // A player whose own document was lost comes here again, with a formation.
+    std::vector<int>& slots = FightDataProxy::Inst().fightEcsFormation();
+    std::ranges::replace(slots, generalId, kEmptySlot);
+    slots.at(autoIndexs.front()) = generalId;
 }
 
 void GeneralDataProxy::UpdateCacheData() {

@@ -37,12 +37,12 @@ constexpr std::array<std::pair<BuildId, UnitId>, 9> kUnitOfBuilding{{
 }  // namespace
 
 bool GeneralDataProxy::UpgradeGeneral(const GeneralPtr& generalVo, bool isAlert) {
-    if (generalVo->IsMaxLevel() || !ItemDataProxy::Inst().TryPayItems(generalVo->UpgradeCost(), isAlert)) return false;
-    generalVo->level = SaturatingAdd(generalVo->level, 1);
-    generalVo->UpdateLevelInfo();
-    generalVo->UpdateSuitAndBonuses();
-    // A copy: the caller's pointer may sit in a list that a listener sorts anew.
-    SendNotice(NoticeEvent::GENERAL_UPGRADE_SUCCESS, GeneralPtr(generalVo));
+    const GeneralPtr general = generalVo;  // The caller's pointer may sit in a list that a listener sorts anew.
+    if (general->IsMaxLevel() || !ItemDataProxy::Inst().TryPayItems(general->UpgradeCost(), isAlert)) return false;
+    general->level = SaturatingAdd(general->level, 1);
+    general->UpdateLevelInfo();
+    general->UpdateSuitAndBonuses();
+    SendNotice(NoticeEvent::GENERAL_UPGRADE_SUCCESS, general);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "data/proxies/GuideDataProxy.h"
 
+#include "data/TreeTechnologies.h"
 #include "data/proxies/DataProxyExtension.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/proxies/ItemDataProxy.h"
+#include "data/proxies/TechnologyDataProxy.h"
 #include "tables/ConfigUtl.h"
 
 namespace data {
@@ -30,6 +32,13 @@ constexpr auto kVisitsGift = ConfigId::ID_16;
 
 void GuideDataProxy::Init() {
     guideFile_ = DataProxyExtension::GetFileData<GuideFile>();
+}
+
+// The tutorial opens the tree, so a player who has studied there and has no step has lost this document. Begun again,
+// the tutorial would lock the tree, and then wait for a study that may have no level left.
+void GuideDataProxy::Run() {
+    const bool hasStudied = TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1) != nullptr;
+    if (hasStudied && CurrentGuideId() == GuideId{}) guideFile_->currentGuideId = kLastStep;
 }
 
 void GuideDataProxy::NextGuide(GuideId guideId) {

@@ -16,7 +16,7 @@ public:
     static constexpr tables::GuideId kLastStep = tables::GuideId::ID_10033;
 
     void Init() override;
-    void Run() override {}
+    void Run() override;
 
     [[nodiscard]] tables::GuideId CurrentGuideId() const { return guideFile_->currentGuideId; }
     /// Stores the step, grants its gift (each time) and sends GUIDE_CHANGED (`GuideId`).

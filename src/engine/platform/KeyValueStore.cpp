@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <tuple>
+
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalSuffix = "-journal";
+constexpr std::string_view kRebuiltSuffix = "-rebuilt";
 
 struct SqliteFailure {
     int code;
@@ -24,6 +27,15 @@ struct SqliteFailure {
         return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
     }
 };
+
+/// Runs `read` as far as a damaged file lets it.
+void PastDamage(const auto& read) {
+    try {
+        read();
+    } catch (const SqliteFailure& failure) {
+        if (!failure.BlamesTheFile()) throw;
+    }
+}
 
 class Statement {
 public:
@@ -59,16 +71,22 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// Renames the store, and its journal if a crash left one, to the first name that is free.
-fs::path MoveAside(const fs::path& file) {
+/// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
+/// if a crash left one.
+fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
     fs::path target;
     for (int number = 1; target.empty() || fs::exists(target); ++number) {
         target = file.parent_path() / fmt::format("store-unreadable-{}.db", number);
     }
+    // With a second link there is a store at every moment. Not every file system has them.
     std::error_code error;
-    fs::rename(file, target, error);
+    fs::create_hard_link(file, target, error);
+    if (error) fs::rename(file, target, error);
+    if (!error) {
+        fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
+        fs::rename(replacement, file, error);
+    }
     if (error) throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
-    fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
     return target;
 }
 
@@ -82,21 +100,37 @@ public:
         const int code = sqlite3_open(file.c_str(), &connection);
         connection_.reset(connection);
         if (code != SQLITE_OK) throw SqliteFailure{code, sqlite3_errstr(code)};
-        if (sqlite3_db_readonly(connection, "main") == 1) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
-        if (const auto verdict = Query("PRAGMA quick_check"); verdict != "ok") {
+    }
+
+    /// Checks the file, makes its table if it is new, and gives all that it holds.
+    [[nodiscard]] Values Load() {
+        if (sqlite3_db_readonly(connection_.get(), "main") == 1) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
+        // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
+        if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
         }
         Query("PRAGMA synchronous = EXTRA");
         if (Query("SELECT count(*) FROM sqlite_master") == "0") {
             Query("CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
         }
-    }
-
-    [[nodiscard]] Values ReadAll() const {
         Values values;
         Statement rows(connection_.get(), "SELECT key, value FROM store");
-        while (rows.Step()) values[rows.Text(0)] = rows.IsInt(1) ? Value(rows.Int(1)) : Value(rows.Text(1));
+        while (rows.Step()) ReadRow(rows, values);
         return values;
+    }
+
+    /// Makes a sound store at `target` of the rows that can still be read in a damaged one.
+    static void Rebuild(const fs::path& damaged, const fs::path& target) {
+        Values values;
+        PastDamage([&] { Database(damaged).Salvage(values); });
+        std::set<std::string> keys;
+        for (const auto& entry : values) keys.insert(entry.first);
+
+        std::error_code ignored;  // What a crash left of an earlier attempt, if anything.
+        fs::remove(target, ignored);
+        Database rebuilt(target);
+        std::ignore = rebuilt.Load();
+        rebuilt.Write(values, keys);
     }
 
     void Write(const Values& values, const std::set<std::string>& keys) {
@@ -111,6 +145,23 @@ public:
     }
 
 private:
+    static void ReadRow(const Statement& row, Values& values) {
+        values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
+    }
+
+    /// Row by row, so that a bad one costs no other.
+    void Salvage(Values& values) {
+        Query("PRAGMA writable_schema = ON");  // Lets a file be read that was cut short.
+        Statement ids(connection_.get(), "SELECT rowid FROM store NOT INDEXED");
+        while (ids.Step()) {
+            PastDamage([&] {
+                Statement row(connection_.get(), "SELECT * FROM store WHERE rowid = ?");
+                row.Bind(1, ids.Text(0));
+                if (row.Step()) ReadRow(row, values);
+            });
+        }
+    }
+
     /// The first value that the statement gives, if any.
     std::string Query(const char* sql) {
         Statement statement(connection_.get(), sql);
@@ -139,17 +190,23 @@ void KeyValueStore::Open(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     database_.reset();
     movedAside_.reset();
-    while (!database_) {
+    const auto load = [&] {
+        auto database = std::make_unique<Database>(file);
+        values_ = database->Load();
+        database_ = std::move(database);
+    };
+    try {
         try {
-            auto database = std::make_unique<Database>(file);
-            values_ = database->ReadAll();
-            database_ = std::move(database);
+            load();
         } catch (const SqliteFailure& failure) {
-            if (movedAside_ || !failure.BlamesTheFile() || !fs::exists(file, ignored)) {
-                throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
-            }
-            movedAside_ = MoveAside(file);
+            if (!failure.BlamesTheFile() || !fs::exists(file, ignored)) throw;
+            const fs::path rebuilt = fs::path(file) += kRebuiltSuffix;
+            Database::Rebuild(file, rebuilt);
+            movedAside_ = MoveAside(file, rebuilt);
+            load();
         }
+    } catch (const SqliteFailure& failure) {
+        throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
     }
     changed_.clear();
 }

@@ -21,11 +21,11 @@ public:
     KeyValueStore();
     ~KeyValueStore();
 
-    /// Replaces the contents with those of the store file in `folder`, which is created when there is none. A file
-    /// that cannot be read is moved aside (see `MovedAside`) and an empty store takes its place.
+    /// Replaces the contents with those of the store file in `folder`, which is created when there is none. A damaged
+    /// file is moved aside (see `MovedAside`), and a new one takes its place with the keys that could still be read.
     /// Throws `Error` when no store can be kept in the folder.
     void Open(const std::filesystem::path& folder);
-    /// Where `Open` put a store file that it could not read.
+    /// Where `Open` put a store file that was damaged.
     [[nodiscard]] const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
 
     [[nodiscard]] bool HasKey(std::string_view key) const;

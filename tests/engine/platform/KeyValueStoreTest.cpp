@@ -103,6 +103,45 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
     EXPECT_FALSE(Reopen().MovedAside());
 }
 
+TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
+    auto& store = Reopen();
+    store.SetString("long", std::string(50000, 'x'));
+    store.SetInt("number", 7);
+    store.SetString("short", "kept");
+    ASSERT_TRUE(store.Flush());
+    const std::string whole = *ReadFile(file);
+    constexpr std::size_t kPage = 4096;  // The schema, the rows, their index, and then the long text.
+    const auto overwritten = [&](std::size_t at, const std::string& bytes) {
+        return std::string(whole).replace(at, bytes.size(), bytes);
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        bool keepsLong;
+    } cases[] = {
+        {"a key of the index", overwritten(whole.find("short", 2 * kPage), "a"), true},
+        {"the whole index", overwritten(2 * kPage, std::string(kPage, '\0')), true},
+        {"the name of a column", overwritten(whole.find("value"), "x"), true},
+        {"a page of the long text", overwritten(5 * kPage, std::string(kPage, '\0')), false},
+        {"the end of the file", whole.substr(0, 6 * kPage), false},
+    };
+    for (const auto& [damage, bytes, keepsLong] : cases) {
+        SCOPED_TRACE(damage);
+        WriteFileDurably(file, bytes);
+        const auto aside = Reopen().MovedAside();
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(ReadFile(*aside), bytes);
+
+        auto& next = Reopen();
+        EXPECT_FALSE(next.MovedAside());
+        EXPECT_EQ(next.GetString("long").size(), keepsLong ? 50000 : 0);
+        EXPECT_EQ(next.GetInt("number"), 7);
+        EXPECT_EQ(next.GetString("short"), "kept");
+        next.SetString("short", "changed");
+        EXPECT_TRUE(next.Flush());
+    }
+}
+
 TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
     Reopen();
     sqlite3* other = nullptr;
