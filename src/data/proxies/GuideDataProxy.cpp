@@ -37,7 +37,8 @@ void GuideDataProxy::Init() {
 // The tutorial opens the tree, so a player who has studied there and has no step has lost this document. Begun again,
 // the tutorial would lock the tree, and then wait for a study that may have no level left.
 void GuideDataProxy::Run() {
-    const bool hasStudied = TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1) != nullptr;
+    const bool hasStudied =
+        TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1) != nullptr;
     if (hasStudied && CurrentGuideId() == GuideId{}) guideFile_->currentGuideId = kLastStep;
 }
 

@@ -104,7 +104,8 @@ public:
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
-        if (sqlite3_db_readonly(connection_.get(), "main") == 1) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
+        if (sqlite3_db_readonly(connection_.get(), "main") == 1)
+            throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
