@@ -107,6 +107,10 @@ int Melee::LivingUnits() const {
     return static_cast<int>(std::ranges::count_if(units_, &battle::EcsUnitVo::IsAlive));
 }
 
+int Melee::EngagedUnits() const {
+    return static_cast<int>(std::ranges::count_if(units_, &battle::EcsUnitVo::InAttackRange));
+}
+
 int Melee::PlayingEffects() const {
     const battle::BattleEffects& effects = EcsFightManager::Inst().effects;
     return static_cast<int>(effects.particalPlayList.size() + effects.bufferFollowPlayList.size() +

@@ -20,6 +20,8 @@ public:
     void Draw(engine::Renderer& renderer) { game_.Draw(renderer); }
 
     [[nodiscard]] int LivingUnits() const;
+    /// Those that have a living enemy within reach.
+    [[nodiscard]] int EngagedUnits() const;
     /// Particles, lines and trails.
     [[nodiscard]] int PlayingEffects() const;
     /// Damage numbers and names of skills.

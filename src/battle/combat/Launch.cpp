@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "battle/driver/EcsFightManager.h"
+#include "battle/records/OtherModels.h"
 #include "frame/Names.h"
 #include "tables/GeneralDicTable.h"
 
@@ -11,13 +12,13 @@ using engine::kUp;
 using engine::Vector3;
 
 struct Projectile {
-    int model;  ///< Among the other models.
+    int model;
     float seconds;
 };
-constexpr Projectile kArrow{3, 0.5F};
-constexpr Projectile kShell{4, 1.0F};
-constexpr Projectile kMagic{5, 0.5F};
-constexpr Projectile kVolleyArrow{6, 0.3F};
+constexpr Projectile kArrow{other_model::kArrow, 0.5F};
+constexpr Projectile kShell{other_model::kShell, 1.0F};
+constexpr Projectile kMagic{other_model::kMagic, 0.5F};
+constexpr Projectile kVolleyArrow{other_model::kFireArrow, 0.3F};
 
 constexpr float kLightningSeconds = 0.2F;
 constexpr float kLightningHeight = 2;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "battle/driver/EcsFightManager.h"
+#include "battle/records/OtherModels.h"
 #include "data/Saturate.h"
 #include "data/SoundUtl.h"
 #include "data/values/ItemVo.h"
@@ -22,10 +23,6 @@ using engine::Color;
 
 constexpr float kPickupReach = 5;
 
-// Among the other models.
-constexpr int kChestModel = 0;
-constexpr int kCoinModel = 1;
-constexpr int kFirstBuffModel = 8;  // The four buffs follow in the order of their ids.
 constexpr auto kFirstBuff = tables::TechnologyId::ID_606001;
 
 // Channels above 1 glow.
@@ -71,17 +68,17 @@ void EcsFightManager::DropBoxes(const EcsUnitVo& unit) {
         auto box = std::make_shared<EcsBoxItemVo>();
         box->rewardItemVo = unit.rewardVo;
         const bool isToken = unit.rewardVo->itemId == tables::ItemID::LINGPAI;
-        PlaceBox(std::move(box), position, isToken ? kChestModel : kCoinModel, isToken ? kTokenGlow : kNoTint);
+        PlaceBox(std::move(box), position, isToken ? other_model::kChest : other_model::kCoin, isToken ? kTokenGlow : kNoTint);
     }
     if (unit.rewardEquipDicVo != nullptr) {
         auto box = std::make_shared<EcsBoxEquipVo>();
         box->rewardEquipDicVo = unit.rewardEquipDicVo;
-        PlaceBox(std::move(box), position, kChestModel, GlowOfQuality(unit.rewardEquipDicVo->Quality));
+        PlaceBox(std::move(box), position, other_model::kChest, GlowOfQuality(unit.rewardEquipDicVo->Quality));
     }
     if (const auto buff = drops.DrawBuff(*ecsLevelVo->levelDicVo)) {
         auto box = std::make_shared<EcsBoxBuffVo>();
         box->technologyId = *buff;
-        const int model = kFirstBuffModel + static_cast<int>(*buff) - static_cast<int>(kFirstBuff);
+        const int model = other_model::kFirstBuff + static_cast<int>(*buff) - static_cast<int>(kFirstBuff);
         PlaceBox(std::move(box), position, model, kWhiteGlow);
     }
 }

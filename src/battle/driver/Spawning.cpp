@@ -31,8 +31,9 @@ bool RunsOut(float& timer, float delta) {
 
 /// A unit that changes its look with the waves keeps it even under a general.
 int ModelOf(const tables::EcsUnitDicVo& row, const data::GeneralPtr& general, int step) {
-    if (row.Models.empty())
+    if (row.Models.empty()) {
         return general && general->generalDicVo != nullptr ? general->generalDicVo->Model : row.Model;
+    }
     const auto worn = std::ranges::find_if(row.Models, [step](const auto& model) { return model.Step >= step; });
     return worn != row.Models.end() ? worn->Model : row.Models.back().Model;
 }

@@ -5,8 +5,10 @@
 #include "battle/driver/EcsFightManager.h"
 #include "battle/mirror/Components.h"
 #include "battle/mirror/ModelRegistry.h"
+#include "battle/records/OtherModels.h"
 #include "engine/entities/LocalTransform.h"
 #include "frame/LogUtl.h"
+#include "frame/Names.h"
 
 namespace battle {
 namespace {
@@ -14,11 +16,6 @@ namespace {
 using engine::CommandBuffer;
 using engine::Entity;
 using engine::LocalTransform;
-
-// Places in the list of other models.
-constexpr int kChestModel = 0;
-constexpr int kArrowModel = 3;
-constexpr int kFireArrowModel = 6;
 
 constexpr float kArcControlHeight = 4;  ///< The arc itself rises half as high.
 constexpr float kChestHeight = 1;
@@ -42,22 +39,27 @@ void SpawnUnit(const EcsBirthUnitVo& birth, const std::vector<UnitEntityElement>
     commands.Set(unit, AddMaterialPropertyData{});
 }
 
+/// Null for a projectile that draws none.
+const char* TrailOf(int modelIndex) {
+    if (modelIndex == other_model::kArrow) return frame::ModelName::ArrowTrail;
+    return modelIndex == other_model::kFireArrow ? frame::ModelName::ArrowTrail2 : nullptr;
+}
+
 void SpawnProjectile(const EcsFlyUnitVo& birth, const std::vector<OtherEntityElement>& models,
                      CommandBuffer& commands) {
     const Entity projectile = Instantiate(commands, models, birth.modelIndex);
     const engine::Vector3 halfPos = (birth.startPos + birth.endPos) * 0.5F + engine::kUp * kArcControlHeight;
     commands.Set(projectile, FlyUnitData{birth.startPos, birth.endPos, halfPos, birth.durTime});
     commands.Set(projectile, LocalTransform{.position = birth.startPos});
-    if (birth.modelIndex == kArrowModel || birth.modelIndex == kFireArrowModel) {
-        EcsFightManager::Inst().ShowTrailRender(birth.modelIndex == kArrowModel ? "Trail" : "Trail2", birth.startPos,
-                                                halfPos, birth.endPos, birth.durTime);
+    if (const char* trail = TrailOf(birth.modelIndex)) {
+        EcsFightManager::Inst().ShowTrailRender(trail, birth.startPos, halfPos, birth.endPos, birth.durTime);
     }
 }
 
 void SpawnBox(const EcsBirthBoxVo& birth, const std::vector<OtherEntityElement>& models, CommandBuffer& commands) {
     const Entity box = Instantiate(commands, models, birth.modelIndex);
     LocalTransform pose{.position = birth.birthPos};
-    if (birth.modelIndex == kChestModel) {
+    if (birth.modelIndex == other_model::kChest) {
         pose.position.y += kChestHeight;
         pose.rotation = glm::angleAxis(kChestTurn, engine::kUp);
     }

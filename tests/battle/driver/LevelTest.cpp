@@ -30,25 +30,26 @@ protected:
         RunUntil([] { return Fight().redGateUnitVo == nullptr; });
     }
 
-    /// Five seconds of a brawl of 800 with every special hit, boiled down to a number.
+    /// Five seconds of a brawl with every special hit, boiled down to a number. It is large enough to the end for the
+    /// entity systems to share their work out, which they do from 1025 units on.
     std::uint64_t BrawlHash(int threads, std::uint64_t seed) {
         const engine::ThreadLimit limit(threads);
         Skirmish();
         engine::Instance<engine::Random>().Seed(seed);
         for (const int card : {601015, 601018, 601022, 602021, 602024, 603021, 603025, 604024, 604028}) Hold(card, 20);
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 800; ++i) {
             auto& row = Kind(tables::UnitType{i % 4 + 1}, tables::AttackId{i % 8 == 1 ? 3 : i % 2 + 1});
             row.Hp = 60;
             row.Speed = 5;
             row.AttackCD = 0.8F;
             row.AttRange = i % 2 == 0 ? 2 : 9;
             row.CriticalRate = row.MissRate = 15;
-            const Vector3 place(i % 40 - 30, 0, i / 40);
+            const Vector3 place(i % 70 - 45, 0, i / 70);
             Red(row, place.x, 18 - place.z);
             Blue(row, place.x, 22 + place.z);
         }
         RunSeconds(5);
-        EXPECT_LT(Fight().GetUnitTotalNums(), 700) << "They hardly fought.";
+        EXPECT_THAT(Fight().GetUnitTotalNums(), testing::AllOf(testing::Gt(1024), testing::Lt(1450)));
 
         std::uint64_t hash = engine::Instance<engine::Random>().Next();
         for (const auto* force : {&Fight().redUnitVos, &Fight().blueUnitVos}) {
