@@ -116,10 +116,10 @@ void EcsFightManager::PickupBoxAt(Vector3 point, bool skipBoxBuff) {
 }
 
 void EcsFightManager::AutoPickupBox() {
-    const auto taken =
-        std::ranges::stable_partition(ecsBoxVos, [](const BoxPtr& box) { return As<EcsBoxBuffVo>(*box) != nullptr; });
-    const std::vector<BoxPtr> boxes(taken.begin(), taken.end());
-    ecsBoxVos.erase(taken.begin(), taken.end());
+    const auto isBuff = [](const BoxPtr& box) { return As<EcsBoxBuffVo>(*box) != nullptr; };
+    const auto firstTaken = std::stable_partition(ecsBoxVos.begin(), ecsBoxVos.end(), isBuff);
+    const std::vector<BoxPtr> boxes(firstTaken, ecsBoxVos.end());
+    ecsBoxVos.erase(firstTaken, ecsBoxVos.end());
     for (const BoxPtr& box : boxes) {
         waitDestoryBoxVos.push_back(box);
         CollectBox(*box);

@@ -103,8 +103,8 @@ std::size_t NeighbourGrid::Collect(std::uint32_t place, float range, Search& sea
 
     std::size_t count = 0;
     for (int row = Row(centre.y - range); row <= lastRow; ++row) {
-        const std::uint32_t begin = cellStarts_[static_cast<std::size_t>(row * columns_ + firstColumn)];
-        const std::uint32_t end = cellStarts_[static_cast<std::size_t>(row * columns_ + lastColumn + 1)];
+        const std::uint32_t begin = cellStarts_[row * columns_ + firstColumn];
+        const std::uint32_t end = cellStarts_[row * columns_ + lastColumn + 1];
         if (const std::size_t needed = count + (end - begin); search.places.size() < needed) {
             search.places.resize(needed * 2);
             search.keys.resize(needed * 2);
