@@ -68,7 +68,8 @@ void EcsFightManager::DropBoxes(const EcsUnitVo& unit) {
         auto box = std::make_shared<EcsBoxItemVo>();
         box->rewardItemVo = unit.rewardVo;
         const bool isToken = unit.rewardVo->itemId == tables::ItemID::LINGPAI;
-        PlaceBox(std::move(box), position, isToken ? other_model::kChest : other_model::kCoin, isToken ? kTokenGlow : kNoTint);
+        PlaceBox(std::move(box), position, isToken ? other_model::kChest : other_model::kCoin,
+                 isToken ? kTokenGlow : kNoTint);
     }
     if (unit.rewardEquipDicVo != nullptr) {
         auto box = std::make_shared<EcsBoxEquipVo>();

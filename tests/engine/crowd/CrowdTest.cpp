@@ -132,7 +132,7 @@ std::vector<Vector3> Melee(int threads) {
     Crowd crowd;
     std::vector<CrowdAgentPtr> agents;
     for (int i = 0; i < 1000; ++i) {
-        agents.push_back(crowd.AddAgent({i % 40 * 1.1F, 0, i / 40 * 1.1F}));
+        agents.push_back(crowd.AddAgent(Vector3(i % 40, 0, i / 40) * 1.1F));
         agents.back()->preferredVelocity = {0, 0, i < 500 ? 4 : -4};
         agents.back()->maxSpeed = 4;
     }
@@ -140,6 +140,7 @@ std::vector<Vector3> Melee(int threads) {
     crowd.Complete();
 
     std::vector<Vector3> positions;
+    positions.reserve(agents.size());
     for (const auto& agent : agents) positions.push_back(agent->position);
     return positions;
 }
