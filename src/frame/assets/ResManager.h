@@ -2,10 +2,9 @@
 
 #include <map>
 #include <optional>
-#include <typeindex>
 
 #include "frame/MonoSingleton.h"
-#include "frame/assets/AssetTypes.h"
+#include "frame/assets/BuiltInResources.h"
 
 namespace frame {
 
@@ -56,14 +55,7 @@ public:
     /// A file shipped with the program, by its name below "Assets/AssetBundles/". Needs no package to be set up.
     template <class T>
     [[nodiscard]] Asset<T> LoadResource(const std::string& resName) {
-        Loaded& stored = resDic[resName];
-        if (stored.asset) {
-            if (stored.type != typeid(T)) LogTypeConflict(resName, stored.type, typeid(T));
-        } else {
-            stored = {Decode<T>(resName, ReadBuiltIn(resName)), typeid(T)};
-            if (!stored.asset) LogMissing(resName);
-        }
-        return stored.As<T>();
+        return resDic.Load<T>(resName);
     }
 
     /// The address of an object template, as ("Skills", "Explosion").
@@ -71,34 +63,21 @@ public:
                                                      std::string_view extension = engine::ObjectTemplate::kExtension);
 
 private:
-    struct Loaded {
-        std::shared_ptr<const void> asset;
-        std::type_index type = typeid(void);
-
-        template <class T>
-        [[nodiscard]] Asset<T> As() const {
-            return type == typeid(T) ? std::static_pointer_cast<const T>(asset) : nullptr;
-        }
-    };
-
     template <class T>
     static Asset<T> Decode(const std::string& address, std::optional<std::string> bytes) {
         return bytes ? DecodeAsset<T>(address, std::move(*bytes)) : nullptr;
     }
 
     static std::optional<std::string> Read(const std::string& path);
-    static std::optional<std::string> ReadBuiltIn(const std::string& resName);
     static engine::Task<> InNextFrame(std::function<void()> step);
-    static void LogTypeConflict(const std::string& resName, std::type_index stored, std::type_index wanted);
-    static void LogMissing(const std::string& resName);
 
     /// The toolkit's loader of a UI package's files, whose names begin with the package's and an underscore.
     std::optional<std::string> LoadFuncByBundle(std::string_view name, std::string_view extension);
     void ReleaseHandles() { _handles.clear(); }
 
-    std::map<std::string, Loaded> resDic;
+    BuiltInResources resDic;
     std::vector<std::string> _handles;  ///< The addresses of the UI files that were loaded.
-    std::map<std::string, Loaded> loaded_;
+    std::map<std::string, LoadedAsset> loaded_;
 };
 
 }  // namespace frame
