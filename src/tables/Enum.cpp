@@ -3,7 +3,7 @@
 namespace tables {
 
 std::string EnumeratorName(std::string_view enumerators, std::int32_t value) {
-    const std::string digits = std::to_string(value);
+    std::string digits = std::to_string(value);
     const std::string list = " " + std::string(enumerators) + ",";
     const std::size_t end = list.find(" = " + digits + ",");
     if (end == std::string::npos) return digits;

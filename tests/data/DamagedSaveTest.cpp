@@ -87,10 +87,12 @@ TEST_F(DamagedSave, WhatIsLeftCanBePlayed) {
     PlayALittle();
     Documents documents = Save();
     documents["PlayerFile"] = documents["GuideFile"] = "lost";
-    documents["FightFile"] = R"({"fightEcsFormation":[3,1,2,1,-1],"fightSpeed":1000000})";
+    documents["FightFile"] = R"({"fightEcsFormation":[3,1,2,1,-1],"fightSpeed":1000000,)"
+                             R"("hookVos":[{"chapterId":1,"totalTime":2000000000}]})";
     RestartWith(documents);
     EXPECT_EQ(Guide().CurrentGuideId(), GuideDataProxy::kLastStep);
     EXPECT_EQ(Fights().FightSpeed(), 1);
+    EXPECT_EQ(Fights().GetHookVo(1)->totalTime, 4 * 60 * 60);
     EXPECT_THAT(Fights().fightEcsFormation(), ElementsAre(kArcher, kFootman, kRider, -1, -1));
     Generals().SelectFirstGeneral(kArcher);
     EXPECT_THAT(Fights().fightEcsFormation(), ElementsAre(-1, kFootman, kArcher, -1, -1));

@@ -129,7 +129,8 @@ void EquipDataProxy::SellEquip(const EquipPtr& equipVo) {
 }
 
 bool EquipDataProxy::UpgradeEquip(const EquipPtr& equipVo, bool isAlert) {
-    const EquipPtr piece = equipVo;  // The caller's pointer may sit in a list that a listener sorts anew.
+    // The caller's pointer may sit in a list that a listener sorts anew.
+    const EquipPtr piece = equipVo;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!ItemDataProxy::Inst().TryPayItems(piece->UpgradeCost(), isAlert)) return false;
     piece->intensity = SaturatingAdd(piece->intensity, 1);
     if (const GeneralPtr wearer = GeneralDataProxy::Inst().GetGeneral(piece->generalId)) wearer->UpdateEquipAdd();

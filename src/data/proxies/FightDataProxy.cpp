@@ -12,6 +12,7 @@ namespace NoticeEvent = frame::NoticeEvent;
 namespace {
 
 constexpr int kTopSpeed = 5;
+constexpr int kLongestHookSeconds = 4 * 60 * 60;
 
 /// The list, made empty if it was unset.
 template <class List>
@@ -29,7 +30,11 @@ void FightDataProxy::Init() {
         if (std::find(slots.begin(), slot, *slot) != slot) *slot = kEmptySlot;  // A general stands in one slot only.
     }
     Opened(fightFile_->levelCompleteVos);
-    for (const HookPtr& team : Hooks()) team->generalIds.resize(kHookSlots, kEmptySlot);
+    for (const HookPtr& team : Hooks()) {
+        team->generalIds.resize(kHookSlots, kEmptySlot);
+        // The yield grows with it, and collecting millions of pieces would hang the game.
+        team->totalTime = std::clamp(team->totalTime, 0, kLongestHookSeconds);
+    }
     // It becomes the time scale: at 0 the game would stand still, and at a million a frame would never end.
     if (FightSpeed() < 1 || FightSpeed() > kTopSpeed) SetFightSpeed(1);
 }

@@ -37,7 +37,8 @@ constexpr std::array<std::pair<BuildId, UnitId>, 9> kUnitOfBuilding{{
 }  // namespace
 
 bool GeneralDataProxy::UpgradeGeneral(const GeneralPtr& generalVo, bool isAlert) {
-    const GeneralPtr general = generalVo;  // The caller's pointer may sit in a list that a listener sorts anew.
+    // The caller's pointer may sit in a list that a listener sorts anew.
+    const GeneralPtr general = generalVo;  // NOLINT(performance-unnecessary-copy-initialization)
     if (general->IsMaxLevel() || !ItemDataProxy::Inst().TryPayItems(general->UpgradeCost(), isAlert)) return false;
     general->level = SaturatingAdd(general->level, 1);
     general->UpdateLevelInfo();

@@ -104,12 +104,12 @@ public:
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
-        if (sqlite3_db_readonly(connection_.get(), "main") == 1)
-            throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
+        if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
         }
+        if (IsReadOnly()) throw SqliteFailure{SQLITE_CORRUPT, "its header forbids writing"};
         Query("PRAGMA synchronous = EXTRA");
         if (Query("SELECT count(*) FROM sqlite_master") == "0") {
             Query("CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
@@ -146,6 +146,8 @@ public:
     }
 
 private:
+    [[nodiscard]] bool IsReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
     static void ReadRow(const Statement& row, Values& values) {
         values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
     }

@@ -119,6 +119,7 @@ TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
         std::string bytes;
         bool keepsLong;
     } cases[] = {
+        {"the version in the header", overwritten(18, "\x09"), true},
         {"a key of the index", overwritten(whole.find("short", 2 * kPage), "a"), true},
         {"the whole index", overwritten(2 * kPage, std::string(kPage, '\0')), true},
         {"the name of a column", overwritten(whole.find("value"), "x"), true},
