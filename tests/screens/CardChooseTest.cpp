@@ -82,6 +82,7 @@ TEST_F(CardChooseTest, OnlyAVideoWatchedToItsEndDealsAgainButEachIsReported) {
         ads.newest->showing->OnAdClose(*ads.newest);
         RunFrames(3);
         EXPECT_EQ(cards.list_Skill->ItemCount(), rewarded ? 0 : 1);
+        EXPECT_EQ(cards.btn_VideoChange->IsShown(), !rewarded);
     }
     EXPECT_THAT(analytics.events,
                 testing::AllOf(testing::SizeIs(2), testing::Each(testing::StartsWith("#VideoChangeTechnology"))));

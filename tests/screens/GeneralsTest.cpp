@@ -163,7 +163,7 @@ TEST_F(GeneralsTest, RecruitResultsShowGeneralsFirstAndEndTheTutorialsStepEvenOn
             GuideDataProxy::Inst().NextGuide(before);
             SendNotice(NoticeEvent::GENERAL_VISIT, results, true);
             auto& panel = Topmost<UI_GeneralVisitResultPanel>(ModuleLayerType::alert);
-            EXPECT_EQ(panel.singleReward->txt_Name->Text(), "Sun Shangxiang");
+            EXPECT_EQ(panel.singleReward->txt_Name->Text(), "Lady Sun");
             quits ? shell::GameManager::Inst().onQuitting() : Tap(panel.btn_OK);
             EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), after);
         }

@@ -57,7 +57,7 @@ TEST_F(GuideTest, OnlyRareGeneralsThatAreNotOwnedAreNamed) {
         std::vector<const tables::GeneralDicVo*> rows;
         for (const int id : ids) rows.push_back(tables::DicManager::Inst().GeneralDicTable().GetGenralDicById(id));
         SendNotice(NoticeEvent::GENERAL_UNLOCK, rows);
-        EXPECT_EQ(Tips().txt_Name->Text(), "Sun Shangxiang");
+        EXPECT_EQ(Tips().txt_Name->Text(), "Lady Sun");
         return ConfirmTips();
     };
     Recruit(11);

@@ -1,6 +1,7 @@
 #include "data/proxies/TechnologyDataProxy.h"
 #include "screens/Screens.h"
 #include "screens/technology/UI_EcsTechnologyMain.h"
+#include "screens/technology/UI_EcsTechnologyRender.h"
 #include "screens/technology/UI_TechnologyStudyPanel.h"
 #include "support/TestTables.h"
 #include "support/WidgetTest.h"
@@ -52,6 +53,19 @@ TEST_F(TechnologyTest, AStudyIsPaidOnceAndOpensWhatWaitedForIt) {
     EXPECT_EQ(Coins(), 15);
     EXPECT_TRUE(IsStudied(608001));
     EXPECT_FALSE(waiting.IsGrayed());
+}
+
+TEST_F(TechnologyTest, ANodeIsMarkedOnlyWhileItsNextLevelCanBePaid) {
+    const Object& mark = *Node("t_608001").Cast<UI_EcsTechnologyRender>().img_Payable;
+    const Object& waitingMark = *Node("t_608010").Cast<UI_EcsTechnologyRender>().img_Payable;
+    EXPECT_FALSE(mark.IsShown());
+    Own(ItemID::COIN, 25);
+    EXPECT_TRUE(mark.IsShown());
+    EXPECT_FALSE(waitingMark.IsShown());
+
+    OpenNode("t_608001").btn_Study->FireClick();
+    EXPECT_FALSE(mark.IsShown());
+    EXPECT_TRUE(waitingMark.IsShown());
 }
 
 TEST_F(TechnologyTest, ANodeWithoutRowsCannotStudyThePreviousOne) {

@@ -5,7 +5,9 @@
 #include "shell/ShellModules.h"
 #include "shell/modules/CWindow.h"
 #include "shell/modules/GameUIManager.h"
+#include "shell/modules/ModuleEffectUtl.h"
 #include "shell/modules/ModuleRegistry.h"
+#include "shell/modules/SCModule.h"
 #include "support/RuntimeTest.h"
 #include "support/TestTables.h"
 
@@ -55,7 +57,7 @@ protected:
         ModuleRegistry::Inst().Add<Module, NoBinder>();
         CModule::Regist<TestPanel>(package, package + "Main");
         const auto layout =
-            fmt::format("<package id='{0:_<8}'><component name='{0}Main'>{1}</component></package>", package, children);
+            fmt::format("<package id='{0:_<8.8}'><component name='{0}Main'>{1}</component></package>", package, children);
         Package::Add(package, [=](const std::string& name, const std::string&) {
             return name.ends_with("_layout") ? std::optional(layout) : std::nullopt;
         });
@@ -176,6 +178,40 @@ TEST_F(ModuleManagerTest, AnOpenThatWaitsForAHidingModuleMakesANewOneWhenThatIsD
     EXPECT_FALSE(first);
     EXPECT_TRUE(PanelOf("PopModule").IsShown());
     EXPECT_EQ(PanelOf("PopModule").Scale(), engine::Vector2(1));
+}
+
+TEST_F(ModuleManagerTest, ACloseCancelsAnOpenThatWaitsForAHidingModule) {
+    Start(R"([{"id": "p", "moduleName": "PopModule"}])");
+    Open({"PopModule"});
+    Close("PopModule");
+    Open({"PopModule", "AModule"});
+    Close("PopModule");
+    RunSeconds(1);
+    EXPECT_FALSE(manager.HasOpen("PopModule"));
+    EXPECT_TRUE(manager.HasOpen("AModule"));
+}
+
+TEST_F(ModuleManagerTest, AModuleWithoutAManagerShowsItselfAndMayBorrowATransition) {
+    Start("[]");
+    struct VersionCheckModule : SCModule {};
+    Define<VersionCheckModule>("VersionCheck", R"(<graph name="target"/>
+        <transition name="t_Grow"><tween target="target" time="0.2" scale="1 2"/></transition>)");
+    ModuleRegistry::Inst().AddBinder("Game.UI.VersionCheck.VersionCheckBinder", &NoBinder::BindAll);
+    VersionCheckModule module;
+    module.moduleName = "VersionCheckModule";
+    module.CreateUI({});
+    RunFrames();
+    ASSERT_TRUE(GameUIManager::HasOpen(&module));
+    EXPECT_EQ(module.panel->Parent(), &engine::Instance<engine::ui::Stage>());
+
+    int ends = 0;
+    ModuleEffectUtl effects;
+    effects.panelShowTransition = module.panel->GetTransition("t_Grow");
+    effects.ShowPanelByScale(*module.panel, [&] { ++ends; });
+    effects.HidePanelByScale(*module.panel, [&] { ++ends; });
+    RunSeconds(0.3F);
+    EXPECT_EQ(module.panel->Scale(), engine::Vector2(2));
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

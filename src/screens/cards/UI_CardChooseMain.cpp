@@ -72,6 +72,7 @@ void UI_CardChooseMain::UpdateInfo() {
     cardVos.clear();
     for (const tables::TechnologyDicVo* row : shown) cardVos.push_back({data::CardType::Technology, nullptr, row});
     c_Debug->SetPage(isDebug ? 1 : 0);
+    c_Cards->SetPage(cardVos.empty() ? 1 : 0);
     list_Skill->SetItemCount(cardVos.size());
     list_Skill->ScrollToStart();
 }
@@ -84,7 +85,10 @@ void UI_CardChooseMain::UpdateSkillRender(int index, engine::ui::Object& item) {
 
 void UI_CardChooseMain::ShowEffectComplete() {
     if (!EcsFightManager::Inst().isAutoSelectTechnology) return;
-    if (cardVos.empty()) return CloseModule();
+    if (cardVos.empty()) {
+        CloseModule();
+        return;
+    }
     selectRender = &list_Skill->ItemAt<UI_CardChooseRender>(0);
     SelectCard();
 }

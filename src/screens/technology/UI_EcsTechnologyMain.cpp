@@ -19,6 +19,7 @@ constexpr auto kWarScroll = tables::ItemID::ID_104;
 
 void UI_EcsTechnologyMain::RegistNotices(bool isRegist) {
     RegistNotice(isRegist, frame::NoticeEvent::TECHNOLOGY_UNLOCK, this, &UI_EcsTechnologyMain::TechnologyUnlock);
+    RegistNotice(isRegist, frame::NoticeEvent::ITEM_NUM_CHANGE, this, &UI_EcsTechnologyMain::ItemNumChange);
 }
 
 void UI_EcsTechnologyMain::RegistListeners(bool isRegist) {
@@ -48,6 +49,10 @@ void UI_EcsTechnologyMain::ShowStudyList() {
 
 void UI_EcsTechnologyMain::TechnologyUnlock(tables::TechnologyId technologyId) {
     for (UI_EcsTechnologyRender* node : technologyRenders) node->CheckUpdate(technologyId);
+}
+
+void UI_EcsTechnologyMain::ItemNumChange(tables::ItemID /*itemId*/, int /*num*/) {
+    for (UI_EcsTechnologyRender* node : technologyRenders) node->ShowReach();
 }
 
 void UI_EcsTechnologyMain::ShowTechnologyInfo(engine::ui::EventContext& context) {

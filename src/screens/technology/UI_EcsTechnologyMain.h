@@ -4,6 +4,7 @@
 
 #include "frame/panels/Panel.h"
 #include "screens/technology/UI_EcsTechnologyMainBase.h"
+#include "tables/ids/ItemID.h"
 #include "tables/ids/TechnologyId.h"
 
 namespace screens::technology {
@@ -22,6 +23,7 @@ public:
 private:
     void ShowStudyList();
     void TechnologyUnlock(tables::TechnologyId technologyId);
+    void ItemNumChange(tables::ItemID itemId, int num);
     void ShowTechnologyInfo(engine::ui::EventContext& context);
 
     std::vector<UI_EcsTechnologyRender*> technologyRenders;  ///< Of the page shown.

@@ -1,6 +1,8 @@
 #include "screens/technology/UI_EcsTechnologyRender.h"
 
+#include "data/ItemUtl.h"
 #include "data/TextUtl.h"
+#include "data/proxies/ItemDataProxy.h"
 #include "screens/technology/StudyProgress.h"
 #include "shell/common/RenderUtl.h"
 #include "tables/DicManager.h"
@@ -10,7 +12,8 @@ namespace screens::technology {
 
 namespace {
 enum Page { kStudying = 0, kComplete = 2 };
-}
+enum Reach { kLocked, kOpen, kPayable };
+}  // namespace
 
 void UI_EcsTechnologyRender::UpdateTechnologyInfo() {
     technologyId = static_cast<tables::TechnologyId>(std::stoi(Name().substr(Name().find('_') + 1)));
@@ -23,7 +26,9 @@ void UI_EcsTechnologyRender::UpdateTechnologyInfo() {
         shell::RenderUtl::ShowPicture(*img_Icon, row->Icon);
     }
     if (progress->next == nullptr) {
+        canStudy = false;
         c_State->SetPage(kComplete);
+        ShowReach();
         txt_Lv->SetText(data::TextUtl::GetLv(progress->studied->TechLv));
         return;
     }
@@ -31,6 +36,16 @@ void UI_EcsTechnologyRender::UpdateTechnologyInfo() {
     canStudy = !progress->LacksLevel() && !progress->LacksTechnology();
     c_State->SetPage(kStudying);
     SetGrayed(!canStudy);
+    ShowReach();
+}
+
+void UI_EcsTechnologyRender::ShowReach() {
+    if (!canStudy) {
+        c_Reach->SetPage(c_State->Page() == kComplete ? kOpen : kLocked);
+        return;
+    }
+    const data::ItemList cost = data::ItemUtl::ParseIteamBeans(technologyUnlockDicVo->Cost);
+    c_Reach->SetPage(data::ItemDataProxy::Inst().HasEnoughItems(cost, false) ? kPayable : kOpen);
 }
 
 void UI_EcsTechnologyRender::CheckUpdate(tables::TechnologyId unlocked) {

@@ -14,6 +14,8 @@ public:
     bool canStudy = false;
 
     void UpdateTechnologyInfo();
+    /// Marks it as locked, open, or open and within the player's means.
+    void ShowReach();
     /// Renders again if that technology is its own or the one it waits for.
     void CheckUpdate(tables::TechnologyId unlocked);
 };

@@ -71,7 +71,10 @@ void UI_TechnologyStudyPanel::UpdateInfo() {
     c_Num->SetPage(current != nullptr && next != nullptr ? 1 : 0);
     ShowLevel(current != nullptr ? current : next, *txt_Lv1, *txt_Effect1);
     ShowLevel(next, *txt_Lv2, *txt_Effect2);
-    if (next == nullptr) return c_State->SetPage(kComplete);
+    if (next == nullptr) {
+        c_State->SetPage(kComplete);
+        return;
+    }
 
     ShowConditions(*progress);
     const data::ItemList cost = data::ItemUtl::ParseIteamBeans(progress->next->Cost);
@@ -99,6 +102,7 @@ void UI_TechnologyStudyPanel::StudyTechnology() {
     if (data::ItemDataProxy::Inst().TryPayItems(data::ItemUtl::ParseIteamBeans(next.Cost), true)) {
         data::TechnologyDataProxy::Inst().UnlockTechnology(next.TechId, next.TechLv);
         data::SoundUtl::Inst().PlayEffect(frame::SoundName::BuildSuc);
+        t_Studied->Play();
     }
     UpdateInfo();
 }

@@ -157,8 +157,14 @@ Task<> GameUIManager::Open(std::string moduleName) {
     Trace(fmt::format("ShowModule:<{0}> current create num: {1}", moduleName, ++moduleLoadLogList[moduleName].loadNum));
     if (const Module hiding = Find(moduleName); hiding && hiding->state == ModuleState::HideEffect) {
         Trace(fmt::format("<{0}> is exist! state: HideEffect openNum:{1} break!", moduleName, hiding->openCount));
+        currentOpenModuleCommand.value().module = hiding;  // So that a close during the wait reaches this request.
+        hiding->needClose = false;
         auto hidden = WhileInState(*hiding, ModuleState::HideEffect);
         co_await hidden;
+        if (hiding->needClose) {
+            Release();
+            co_return;
+        }
     }
 
     const Module module = Find(moduleName);  // Anew: the end of its hiding may have disposed it.
