@@ -32,7 +32,8 @@ TEST_F(LegibilityTest, NamesFitTheCardsOfGeneralsAndRewards) {
     check(card.txt_Name, Tables().GeneralDicTable());
     RegisterScreens();
     Recruit(1);
-    auto& roster = *Open(frame::ModuleName::General).FindChild("list_General")->Cast<engine::ui::Component>().ChildAt(0);
+    auto& roster =
+        *Open(frame::ModuleName::General).FindChild("list_General")->Cast<engine::ui::Component>().ChildAt(0);
     check(roster.Cast<shell::UI_ComGeneralRender>().txt_Name, Tables().GeneralDicTable());
     check(reward.txt_Name, Tables().GeneralDicTable());
     check(reward.txt_Name, Tables().EquipDicTable());

@@ -56,8 +56,8 @@ protected:
     static void Define(const std::string& package, const std::string& children = "<button name='btn_Close'/>") {
         ModuleRegistry::Inst().Add<Module, NoBinder>();
         CModule::Regist<TestPanel>(package, package + "Main");
-        const auto layout =
-            fmt::format("<package id='{0:_<8.8}'><component name='{0}Main'>{1}</component></package>", package, children);
+        const auto layout = fmt::format("<package id='{0:_<8.8}'><component name='{0}Main'>{1}</component></package>",
+                                        package, children);
         Package::Add(package, [=](const std::string& name, const std::string&) {
             return name.ends_with("_layout") ? std::optional(layout) : std::nullopt;
         });

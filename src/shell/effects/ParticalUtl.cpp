@@ -1,7 +1,6 @@
 #include "shell/effects/ParticalUtl.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Tween.h"
@@ -106,8 +105,8 @@ void ParticalUtl::HidePartical(const Record& particalFlyVo) {
 }
 
 void ParticalUtl::CheckTime() {
-    const std::vector<Record> shown = autoCheckList_;
-    for (const Record& record : shown | std::views::reverse) {
+    const std::vector<Record> newestFirst(autoCheckList_.rbegin(), autoCheckList_.rend());
+    for (const Record& record : newestFirst) {
         if (!record->particleSystem || !record->particleSystem->IsPlaying()) RecoverToPool(record);
     }
     if (autoCheckList_.empty()) TimerUtl::Inst().UnRegist({this, &ParticalUtl::CheckTime});
