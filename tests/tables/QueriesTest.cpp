@@ -23,6 +23,7 @@ protected:
     static int Level(const auto* row) { return row != nullptr ? row->Level : kNone; }
     static std::vector<int> Ids(const auto& rows) {
         std::vector<int> ids;
+        ids.reserve(rows.size());
         for (const auto* row : rows) ids.push_back(Id(row));
         return ids;
     }

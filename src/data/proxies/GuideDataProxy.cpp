@@ -5,6 +5,7 @@
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/proxies/ItemDataProxy.h"
 #include "data/proxies/TechnologyDataProxy.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tables/ConfigUtl.h"
 
 namespace data {
@@ -34,12 +35,13 @@ void GuideDataProxy::Init() {
     guideFile_ = DataProxyExtension::GetFileData<GuideFile>();
 }
 
-// The tutorial opens the tree, so a player who has studied there and has no step has lost this document. Begun again,
-// the tutorial would lock the tree, and then wait for a study that may have no level left.
+// The tutorial opens the tree, so a player who has studied there and has no stored step has lost it. Begun again, the
+// tutorial would lock the tree, and then wait for a study that may have no level left.
 void GuideDataProxy::Run() {
-    const bool hasStudied =
-        TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1) != nullptr;
-    if (hasStudied && CurrentGuideId() == GuideId{}) guideFile_->currentGuideId = kLastStep;
+    if (!engine::Instance<engine::KeyValueStore>().GetString(GuideFile::kKey).empty()) return;
+    if (TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1)) {
+        guideFile_->currentGuideId = kLastStep;
+    }
 }
 
 void GuideDataProxy::NextGuide(GuideId guideId) {
