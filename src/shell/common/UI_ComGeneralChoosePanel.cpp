@@ -1,5 +1,8 @@
 #include "shell/common/UI_ComGeneralChoosePanel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/SoundUtl.h"
 #include "data/values/GeneralVo.h"
 #include "frame/Names.h"

@@ -1,5 +1,7 @@
 #include "shell/common/UI_ComGeneralRender.h"
 
+#include <algorithm>
+
 #include "battle/driver/EcsFightManager.h"
 #include "data/TextUtl.h"
 #include "data/proxies/ItemDataProxy.h"
