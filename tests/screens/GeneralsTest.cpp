@@ -10,7 +10,6 @@
 #include "screens/general/UI_GeneralSkillRender.h"
 #include "screens/general/UI_GeneralUpgradePanel.h"
 #include "screens/general/UI_GeneralVisitResultPanel.h"
-#include "shell/boot/GameManager.h"
 #include "shell/common/UI_AlertPanel.h"
 #include "shell/common/UI_ComGeneralRender.h"
 #include "shell/common/UI_ComItemCostRender.h"
@@ -150,23 +149,30 @@ TEST_F(GeneralsTest, APromotionTakesExactlyWhatIsMissingOrNothing) {
     EXPECT_EQ(data::ItemDataProxy::Inst().GetItemNum(ItemID::EXPLOIT), 3);
 }
 
-TEST_F(GeneralsTest, RecruitResultsShowGeneralsFirstAndEndTheTutorialsStepEvenOnAQuit) {
+TEST_F(GeneralsTest, RecruitResultsShowGeneralsFirstAndEndTheTutorialsStep) {
     auto& screen = OpenScreen();
     const data::RewardList results{Item(ItemID::COIN, 1), Recruit(2)};
     SendNotice(NoticeEvent::GENERAL_VISIT, results, false);
     EXPECT_EQ(screen.list_General->ItemCount(), 2);
     EXPECT_THAT(On(ModuleLayerType::alert), IsEmpty());
 
-    for (const bool quits : {false, true}) {
         for (const auto& [before, after] :
              {std::pair{GuideId::ID_10012, GuideId::ID_10021}, {GuideId::ID_10030, GuideId::ID_10030}}) {
             GuideDataProxy::Inst().NextGuide(before);
             SendNotice(NoticeEvent::GENERAL_VISIT, results, true);
             auto& panel = Topmost<UI_GeneralVisitResultPanel>(ModuleLayerType::alert);
             EXPECT_EQ(panel.singleReward->txt_Name->Text(), "Lady Sun");
-            quits ? shell::GameManager::Inst().onQuitting() : Tap(panel.btn_OK);
+            Tap(panel.btn_OK);
             EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), after);
-        }
+    }
+}
+
+TEST_F(GeneralsTest, AStartEndsTheTutorialsRecruitOnlyOnceItsTokenIsSpent) {
+    GuideDataProxy::Inst().NextGuide(GuideId::ID_10012);
+    for (const auto& [tokens, step] : {std::pair{1, GuideId::ID_10012}, {0, GuideId::ID_10021}}) {
+        Own(ItemID::LINGPAI, tokens);
+        SaveAndRestart();
+        EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), step);
     }
 }
 

@@ -35,13 +35,19 @@ void GuideDataProxy::Init() {
     guideFile_ = DataProxyExtension::GetFileData<GuideFile>();
 }
 
-// The tutorial opens the tree, so a player who has studied there and has no stored step has lost it. Begun again, the
-// tutorial would lock the tree, and then wait for a study that may have no level left.
 void GuideDataProxy::Run() {
-    if (!engine::Instance<engine::KeyValueStore>().GetString(GuideFile::kKey).empty()) return;
-    if (TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1)) {
-        guideFile_->currentGuideId = kLastStep;
+    GuideId& step = guideFile_->currentGuideId;
+
+    // The tutorial opens the tree, so a player who has studied there and has no stored step has lost it. Begun again,
+    // the tutorial would lock the tree, and then wait for a study that may have no level left.
+    const bool isStored = !engine::Instance<engine::KeyValueStore>().GetString(GuideFile::kKey).empty();
+    if (!isStored && TechnologyDataProxy::Inst().GetUnlockTechnologyVo(TreeTechnologies::kMoreGenerals, 1)) {
+        step = kLastStep;
     }
+
+    // The recruit step ends when its result is closed. A game that ended with the result on show must not wait for
+    // another recruit: it may have no token left.
+    if (step == kRecruitStep && GeneralDataProxy::Inst().GeneralVos().size() > 1) step = kStudyStep;
 }
 
 void GuideDataProxy::NextGuide(GuideId guideId) {

@@ -13,6 +13,8 @@ namespace data {
 /// The tutorial's current step, and the gifts that three of the steps carry.
 class GuideDataProxy : public frame::Singleton<GuideDataProxy>, public IDataProxy, public frame::INotice {
 public:
+    static constexpr tables::GuideId kRecruitStep = tables::GuideId::ID_10012;
+    static constexpr tables::GuideId kStudyStep = tables::GuideId::ID_10021;
     static constexpr tables::GuideId kLastStep = tables::GuideId::ID_10033;
 
     void Init() override;

@@ -47,6 +47,12 @@ void UI_GeneralMain::EquipSell(const data::EquipPtr& equipVo) {
     ReportSale(1, equipVo->dicVo->Price);
 }
 
+/// The bag opens over this screen, which is not started anew when the bag closes.
+void UI_GeneralMain::BagUpgradeSuccess(const data::EquipPtr& /*equipVo*/) {
+    ShowSelectGeneralInfo();
+    UpdateEquipList();
+}
+
 void UI_GeneralMain::AutoEquip() {
     if (!selectGeneralVo) return;
     EquipDataProxy::Inst().AutoEquip(selectGeneralVo, selectGeneralVo->MaxPropType());

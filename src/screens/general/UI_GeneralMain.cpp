@@ -65,6 +65,7 @@ void UI_GeneralMain::RegistNotices(bool isRegist) {
     RegistNotice(isRegist, NoticeEvent::GENERAL_VISIT, this, &UI_GeneralMain::NewGeneralVisit);
     RegistNotice(isRegist, NoticeEvent::GENERAL_EXPLOIT_CHANGE, this, &UI_GeneralMain::GeneralExploitChange);
     RegistNotice(isRegist, NoticeEvent::GENERAL_EQUIP_UPGRADE, this, &UI_GeneralMain::ShowSelectGeneralInfo);
+    RegistNotice(isRegist, NoticeEvent::BAG_EQUIP_UPGRADE_SUCCESS, this, &UI_GeneralMain::BagUpgradeSuccess);
     RegistNotice(isRegist, NoticeEvent::ITEM_NUM_CHANGE, this, &UI_GeneralMain::ItemNumChange);
 }
 

@@ -66,6 +66,7 @@ private:
     void UpdateEquipRender(int index, engine::ui::Object& item);
     void EquipSelect(const data::EquipPtr& equipVo);
     void EquipSell(const data::EquipPtr& equipVo);
+    void BagUpgradeSuccess(const data::EquipPtr& equipVo);
     void AutoEquip();
     void AutoUpgrade();
     void AutoRemoveEquip();

@@ -6,7 +6,6 @@
 #include "data/values/GeneralVo.h"
 #include "data/values/ItemVo.h"
 #include "frame/Names.h"
-#include "shell/boot/GameManager.h"
 #include "shell/common/TroopFigures.h"
 #include "shell/common/UI_ComRewardRender.h"
 #include "tables/GeneralDicTable.h"
@@ -14,10 +13,9 @@
 
 namespace screens {
 
-namespace {
+using data::GuideDataProxy;
 
-constexpr auto kRecruitStep = tables::GuideId::ID_10012;
-constexpr auto kTechnologyStep = tables::GuideId::ID_10021;
+namespace {
 
 template <class Kind>
 void AppendAll(data::RewardList& to, const data::RewardList& from) {
@@ -29,11 +27,6 @@ void AppendAll(data::RewardList& to, const data::RewardList& from) {
 }  // namespace
 
 void UI_GeneralVisitResultPanel::RegistListeners(bool isRegist) {
-    // The tutorial has one token to spend, so a quit must not leave it waiting for another recruit.
-    const engine::Callback<> finish{this, &UI_GeneralVisitResultPanel::FinishGuideStep};
-    engine::Event<>& onQuitting = shell::GameManager::Inst().onQuitting;
-    isRegist ? onQuitting.Add(finish) : onQuitting.Remove(finish);
-
     RegistListener(isRegist, btn_Get->onClick, this, &UI_GeneralVisitResultPanel::HideAndRemoveFromParent);
     RegistListener(isRegist, btn_OK->onClick, this, &UI_GeneralVisitResultPanel::HideAndRemoveFromParent);
     RegistListener(isRegist, pageLeft->onClick, this, &UI_GeneralVisitResultPanel::PageHandler);
@@ -48,13 +41,9 @@ void UI_GeneralVisitResultPanel::Startup() {
 }
 
 void UI_GeneralVisitResultPanel::Reset() {
-    FinishGuideStep();
+    auto& guide = GuideDataProxy::Inst();
+    if (guide.CurrentGuideId() == GuideDataProxy::kRecruitStep) guide.NextGuide(GuideDataProxy::kStudyStep);
     PopupPanel::Reset();
-}
-
-void UI_GeneralVisitResultPanel::FinishGuideStep() {
-    auto& guide = data::GuideDataProxy::Inst();
-    if (guide.CurrentGuideId() == kRecruitStep) guide.NextGuide(kTechnologyStep);
 }
 
 void UI_GeneralVisitResultPanel::ShowRewardInfo(const data::RewardList& results) {

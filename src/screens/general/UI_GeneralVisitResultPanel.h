@@ -19,7 +19,6 @@ public:
 private:
     enum Page { kNothing, kGeneral, kItem };
 
-    void FinishGuideStep();
     void ShowInfo();
     void ShowGeneral(const data::GeneralVo& general);
     void ShowItem(const data::ItemVo& item);
