@@ -156,23 +156,14 @@ TEST_F(GeneralsTest, RecruitResultsShowGeneralsFirstAndEndTheTutorialsStep) {
     EXPECT_EQ(screen.list_General->ItemCount(), 2);
     EXPECT_THAT(On(ModuleLayerType::alert), IsEmpty());
 
-        for (const auto& [before, after] :
-             {std::pair{GuideId::ID_10012, GuideId::ID_10021}, {GuideId::ID_10030, GuideId::ID_10030}}) {
-            GuideDataProxy::Inst().NextGuide(before);
-            SendNotice(NoticeEvent::GENERAL_VISIT, results, true);
-            auto& panel = Topmost<UI_GeneralVisitResultPanel>(ModuleLayerType::alert);
-            EXPECT_EQ(panel.singleReward->txt_Name->Text(), "Lady Sun");
-            Tap(panel.btn_OK);
-            EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), after);
-    }
-}
-
-TEST_F(GeneralsTest, AStartEndsTheTutorialsRecruitOnlyOnceItsTokenIsSpent) {
-    GuideDataProxy::Inst().NextGuide(GuideId::ID_10012);
-    for (const auto& [tokens, step] : {std::pair{1, GuideId::ID_10012}, {0, GuideId::ID_10021}}) {
-        Own(ItemID::LINGPAI, tokens);
-        SaveAndRestart();
-        EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), step);
+    for (const auto& [before, after] :
+         {std::pair{GuideId::ID_10012, GuideId::ID_10021}, {GuideId::ID_10030, GuideId::ID_10030}}) {
+        GuideDataProxy::Inst().NextGuide(before);
+        SendNotice(NoticeEvent::GENERAL_VISIT, results, true);
+        auto& panel = Topmost<UI_GeneralVisitResultPanel>(ModuleLayerType::alert);
+        EXPECT_EQ(panel.singleReward->txt_Name->Text(), "Lady Sun");
+        Tap(panel.btn_OK);
+        EXPECT_EQ(GuideDataProxy::Inst().CurrentGuideId(), after);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/general/UI_EquipChangePanel.h"
 
+#include <algorithm>
+#include <array>
 #include "data/TextUtl.h"
 #include "data/proxies/EquipDataProxy.h"
 #include "data/values/EquipVo.h"

@@ -1,5 +1,6 @@
 #include "screens/general/UI_EquipSellPanel.h"
 
+#include <array>
 #include "data/proxies/EquipDataProxy.h"
 #include "data/values/EquipVo.h"
 #include "frame/notices/NoticeEvent.h"

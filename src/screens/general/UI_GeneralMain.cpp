@@ -1,6 +1,7 @@
 #include "screens/general/UI_GeneralMain.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include "data/SoundUtl.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/proxies/ItemDataProxy.h"
