@@ -1,10 +1,12 @@
 // The rules that the shipped rows must keep for the game to work. docs/content.md gives the reasons.
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <numeric>
 #include <set>
 
+#include "engine/platform/Files.h"
 #include "support/RuntimeTest.h"
 #include "support/TestTables.h"
 #include "tables/ConfigUtl.h"
@@ -36,6 +38,27 @@ bool IsMultipleOfFive(float distance) {
 /// Whether the rows' numbers are `first`, `first` + 1 and so on.
 bool CountsFrom(int first, const auto& rows, auto number) {
     return std::ranges::all_of(rows, [&](const auto& row) { return std::invoke(number, row) == first++; });
+}
+
+/// The values of those constants of a namespace of frame/Names.h that the game's code uses.
+std::set<std::string> NamesInUse(const std::string& group) {
+    const std::filesystem::path sources = VARANTIS_SOURCES;
+    const std::string names = engine::ReadFile(sources / "frame/Names.h").value();
+    const std::string prefix = group + "::";
+    std::set<std::string> values;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string code = file.is_regular_file() ? engine::ReadFile(file).value() : "";
+        for (auto at = code.find(prefix); at != std::string::npos; at = code.find(prefix, at)) {
+            at += prefix.size();
+            const std::string constant = code.substr(at, code.find_first_of(" ,;)}\n", at) - at);
+            const std::string opening = " " + constant + "[] = \"";
+            const auto declaration = names.find(opening, names.find(group + " {"));
+            if (declaration == std::string::npos) throw engine::Error("There is no {}{}.", prefix, constant);
+            const auto value = declaration + opening.size();
+            values.insert(names.substr(value, names.find('"', value) - value));
+        }
+    }
+    return values;
 }
 
 class Content : public test::RuntimeTest {
@@ -154,6 +177,17 @@ TEST_F(Content, EveryModelIsInTheBattleScene) {
     ForEachRecordOf(check, dic.EcsUnitDicTable(), dic.GeneralDicTable());
 }
 
+// The game goes on without a missing sound or effect, so nothing else would tell.
+TEST_F(Content, EverySoundAndEffectThatTheCodeNamesIsInThePackage) {
+    std::set<std::string> files{"Sounds/Click.wav"};
+    for (const std::string& sound : NamesInUse("SoundName")) files.insert("Sounds/" + sound + ".mp3");
+    for (const std::string& effect : NamesInUse("ModelName")) files.insert("Objects/Skills/" + effect + ".object");
+    EXPECT_THAT(files, ::testing::IsSupersetOf({"Sounds/FightBGM.mp3", "Objects/Skills/Trail2.object"}));
+    for (const std::string& file : files) {
+        EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains("Assets/AssetBundles/" + file)) << file;
+    }
+}
+
 TEST_F(Content, TheConstantsAreUsable) {
     const auto constant = [](int id) { return ConfigUtl::GetConfig<int>(static_cast<ConfigId>(id)); };
     for (const int id : {16, 17, 20, 24, 25, 31, 35, 36, 39, 43}) EXPECT_GT(constant(id), 0) << id;
@@ -202,6 +236,21 @@ TEST_F(Content, EveryCostHasARepeatableSource) {
     };
     ForEachRecordOf(collect, dic.GeneralLevelDicTable(), dic.TechnologyUnlockDicTable(), dic.EquipDicTable());
     for (const ItemID cost : costs) EXPECT_TRUE(sources.contains(cost)) << ToString(cost);
+}
+
+TEST_F(Content, TheLongestIdleBattlePaysNoMoreThanAFewRealOnes) {
+    constexpr float kMinutesOfAFullTeam = 240 * 5;
+    for (const ChapterDicVo& chapter : dic.ChapterDicTable().DataList()) {
+        std::map<ItemID, double> loot;
+        for (const LevelStepDicVo* wave : dic.LevelStepDicTable().GetLevelStepDicVoByLevelId(chapter.HookLevelId)) {
+            double weights = 0;
+            for (const EcsDropBean& drop : wave->DropConfig) weights += drop.Weight;
+            for (const EcsDropBean& drop : wave->DropConfig) loot[drop.Id] += drop.Weight / weights * drop.Num * wave->AllNum;
+        }
+        for (const HookReward& reward : chapter.HookItemRewards4) {
+            EXPECT_LE(reward.Ratio * kMinutesOfAFullTeam, 3 * loot[reward.Id]) << chapter.Name << ToString(reward);
+        }
+    }
 }
 
 TEST_F(Content, Generals) {

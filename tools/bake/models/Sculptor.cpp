@@ -85,6 +85,7 @@ private:
             figure_.IsInFront = line.Options.contains("inFront");
             figure_.GroundSource = line.Text("ground");
             RunAll(body, scope);
+            ScaleTintShare(line.Number("tint", 1));
         } else if (line.Verb == "group") {
             RunAll(body, scope);
         } else if (line.Verb == "mirror") {
@@ -99,6 +100,12 @@ private:
             AddTracks(line, body, scope);
         } else {
             UsePart(line.Verb, scope);
+        }
+    }
+
+    void ScaleTintShare(float factor) {
+        for (Mesh* mesh : {&figure_.Lit, &figure_.Glowing}) {
+            for (Vertex& vertex : mesh->Vertices) vertex.Shade.a *= std::clamp(factor, 0.0f, 1.0f);
         }
     }
 
