@@ -245,7 +245,8 @@ TEST_F(Content, TheLongestIdleBattlePaysNoMoreThanAFewRealOnes) {
         for (const LevelStepDicVo* wave : dic.LevelStepDicTable().GetLevelStepDicVoByLevelId(chapter.HookLevelId)) {
             double weights = 0;
             for (const EcsDropBean& drop : wave->DropConfig) weights += drop.Weight;
-            for (const EcsDropBean& drop : wave->DropConfig) loot[drop.Id] += drop.Weight / weights * drop.Num * wave->AllNum;
+            for (const EcsDropBean& drop : wave->DropConfig)
+                loot[drop.Id] += drop.Weight / weights * drop.Num * wave->AllNum;
         }
         for (const HookReward& reward : chapter.HookItemRewards4) {
             EXPECT_LE(reward.Ratio * kMinutesOfAFullTeam, 3 * loot[reward.Id]) << chapter.Name << ToString(reward);
