@@ -1,6 +1,10 @@
 #include "data/proxies/TechnologyDataProxy.h"
 #include "screens/Screens.h"
 #include "screens/cards/UI_CardChooseRender.h"
+#include "screens/general/UI_EquipChangePanel2.h"
+#include "screens/general/UI_GeneralMain.h"
+#include "screens/general/UI_GeneralPictureRender.h"
+#include "screens/general/UI_GeneralSkillRender.h"
 #include "screens/technology/UI_TechnologyStudyPanel.h"
 #include "shell/common/UI_ComGeneralRender.h"
 #include "shell/common/UI_ComRewardRender.h"
@@ -38,6 +42,32 @@ TEST_F(LegibilityTest, NamesFitTheCardsOfGeneralsAndRewards) {
     check(reward.txt_Name, Tables().GeneralDicTable());
     check(reward.txt_Name, Tables().EquipDicTable());
     check(reward.txt_Name, Tables().ItemDicTable());
+}
+
+TEST_F(LegibilityTest, SkillsRanksSuitsAndNamesFitTheGeneralsScreen) {
+    RegisterScreens();
+    Recruit(1);
+    auto& screen = Open(frame::ModuleName::General).Cast<UI_GeneralMain>();
+    const auto check = [](engine::ui::TextField* text, const std::string& words) {
+        text->SetText(words);
+        ExpectLegible(text);
+    };
+    for (const auto& level : Tables().GeneralLevelDicTable().DataList()) {
+        if (level.Skills.empty()) continue;
+        const auto& skill = level.Skills.front();
+        const auto& effects = Tables().TechnologyLevelDicTable();
+        check(screen.skillRender->txt_Effect,
+              effects.GetTechnologyLevelDicVoByIdAndLevel(skill.TechnologyId, skill.Level)->Desc);
+    }
+    for (const auto& rank : Tables().GeneralOfficialDicTable().DataList()) check(screen.txt_Exploit, rank.Name);
+    for (const auto& suit : Tables().EquipSuitDicTable().DataList()) {
+        check(screen.txt_SuitName, suit.Name);
+        check(screen.txt_SuitDesc, suit.Desc);
+    }
+    auto& entry = Place<UI_GeneralPictureRender>();
+    for (const auto& general : Tables().GeneralDicTable().DataList()) check(entry.txt_Name, general.Name);
+    auto& comparison = Place<UI_EquipChangePanel2>();
+    for (const auto& piece : Tables().EquipDicTable().DataList()) check(comparison.txt_Name1, piece.Name);
 }
 
 TEST_F(LegibilityTest, EveryLevelOfEveryTacticFitsItsCard) {
