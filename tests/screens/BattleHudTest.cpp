@@ -1,6 +1,5 @@
-#include <numeric>
-
 #include "data/proxies/EquipDataProxy.h"
+#include "data/values/ItemVo.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "frame/App.h"
@@ -8,6 +7,7 @@
 #include "screens/fight/UI_EcsFightGeneralPanel.h"
 #include "screens/fight/UI_EcsFightUnit.h"
 #include "screens/fight/UI_EcsHpHit.h"
+#include "screens/fight/UI_EcsReward.h"
 #include "screens/fight/UI_EcsSkillShow.h"
 #include "shell/common/UI_AlertPanel.h"
 #include "shell/common/UI_ComGeneralChoosePanel.h"
@@ -41,6 +41,8 @@ protected:
         for (const TextField* text : AllShown<TextField>(component)) texts.push_back(text->Text());
         return texts;
     }
+
+    static data::ItemPtr Coins(int count) { return std::make_shared<data::ItemVo>(tables::ItemID::COIN, count); }
 
     static void FillBagBut(int freePlaces) {
         auto& equips = data::EquipDataProxy::Inst();
@@ -193,38 +195,32 @@ TEST_F(BattleHudTest, ACaptiveJoinsExactlyWhenThePanelSaysSo) {
     EXPECT_NEAR(joined, 20, 10);
 }
 
-TEST(PopSpacingTest, AFloodOfReportsShowsAsASteadyFew) {
-    constexpr int kMost = 48;
-    PopSpacing spacing({56, 28}, kMost);
+TEST_F(BattleHudTest, AFloodOfReportsShowsAsASteadyFewThatNeverTouch) {
+    EnterEmptyField();
+    const battle::UnitPtr gate = Driver().redGateUnitVo;
     engine::Random random;
-    std::vector<int> admitted;  // In each frame.
-    for (int frame = 0; frame < 240; ++frame) {
-        admitted.push_back(0);
-        for (int report = 0; report < 50; ++report) {
-            const engine::Vector2 place{random.Range(0.0F, 720.0F), random.Range(300.0F, 900.0F)};
-            admitted.back() += spacing.Admit(place, frame * test::kFrame) ? 1 : 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int report = 0; report < 10; ++report) {
+            gate->orcaBuildPosition = {random.Range(-14.0F, -6.0F), 0, random.Range(26.0F, 34.0F)};
+            Driver().DamageCall(123456, *gate, report % 2 == 0 ? effect_kind::kPlain : effect_kind::kCritical);
+            Driver().SkillCall(*gate, battle::skill::kChainLightning);
         }
-        const int showing = std::reduce(admitted.end() - std::min(frame + 1, 47), admitted.end());
-        EXPECT_LE(showing, kMost);
-        EXPECT_GE(showing, frame < 60 ? 1 : kMost / 2);
-    }
-
-    EXPECT_TRUE(spacing.Admit({360, 100}, 239 * test::kFrame, PopSpacing::Rank::Special));
-}
-
-TEST(PopSpacingTest, TextsForOnePlaceStepAsideUntilThereIsNoRoom) {
-    const engine::Vector2 size{56, 28};
-    const engine::Vector2 gate{360, 1000};
-    PopSpacing spacing(size, 48);
-    std::vector<engine::Vector2> places;
-    while (const auto place = spacing.Admit(gate, 0)) {
-        for (const engine::Vector2 other : places) {
-            EXPECT_TRUE(glm::any(glm::greaterThanEqual(glm::abs(other - *place), size)));
+        if (frame % 60 == 30) {
+            for (int box = 0; box < 3; ++box) Driver().RewardCall(gate->orcaBuildPosition, Coins(25), 0);
+            EXPECT_EQ(AllShown<UI_EcsReward>().size(), 3);
         }
-        places.push_back(*place);
+        RunFrames();
+
+        const auto texts = AllShown<TextField>(*Main().popLayer);
+        ASSERT_THAT(texts.size(), testing::AllOf(testing::Ge(1), testing::Le(15)));
+        ASSERT_LE(AllShown<UI_EcsSkillShow>().size(), 1);
+        for (const TextField* one : texts) {
+            for (const TextField* other : texts) {
+                ASSERT_TRUE(one == other || one->GlobalRect().Intersection(other->GlobalRect()).IsEmpty())
+                    << one->Text() << " on " << other->Text() << " in frame " << frame;
+            }
+        }
     }
-    EXPECT_EQ(places.size(), 6);
-    EXPECT_EQ(spacing.Admit(gate, 0.5), gate);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(GuideTest, OnlyRareGeneralsThatAreNotOwnedAreNamed) {
         return ConfirmTips();
     };
     Recruit(11);
-    EXPECT_EQ(announce({9, 10, 11, 14}), "Now open to recruiting: Xu Chu Liu Bei ");
+    EXPECT_EQ(announce({9, 10, 11, 14}), "Now open to recruiting:\nXu Chu, Liu Bei");
     EXPECT_EQ(announce({9, 11}), "More generals are open to recruiting.");
 }
 

@@ -3,12 +3,15 @@
 #include "data/values/AchievementVo.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "frame/App.h"
 #include "screens/Screens.h"
 #include "screens/top/UI_FunButton.h"
 #include "screens/top/UI_GameTopMain.h"
 #include "screens/top/UI_MsgNotice.h"
 #include "screens/top/UI_UnlockTips.h"
+#include "shell/common/UI_AlertPanel.h"
 #include "shell/common/UI_ComAchievementRender.h"
+#include "support/FakeServices.h"
 #include "support/WidgetTest.h"
 
 namespace screens {
@@ -92,15 +95,15 @@ TEST_F(TopBarTest, TheFeedKeepsTheNewestAndLetsThemGoOneByOneInGameTime) {
     engine::Instance<engine::Time>().timeScale = 0;
     for (const char* text : {"a", "b", "c", "d", "e"}) SendNotice(NoticeEvent::MSG_NEW, text);
     RunSeconds(5);
-    EXPECT_THAT(Feed(), ElementsAre("b 240", "c 160", "d 80", "e 0"));
+    EXPECT_THAT(Feed(), ElementsAre("c 160", "d 80", "e 0"));
 
     engine::Instance<engine::Time>().timeScale = 2;
     RunSeconds(1.9F);
-    EXPECT_EQ(Feed().size(), 4);
-    RunSeconds(0.2F);
-    EXPECT_THAT(Feed(), ElementsAre("c 160", "d 80", "e 0"));
+    EXPECT_EQ(Feed().size(), 3);
     RunSeconds(0.2F);
     EXPECT_THAT(Feed(), ElementsAre("d 80", "e 0"));
+    RunSeconds(0.2F);
+    EXPECT_THAT(Feed(), ElementsAre("e 0"));
 
     SendNotice(frame::SystemEvent::CLOSE_MODULE, frame::ModuleName::GameTop);
     EXPECT_THAT(Feed(), IsEmpty());
@@ -121,6 +124,15 @@ TEST_F(TopBarTest, RankedAchievementsAreToastedInTurnEvenAfterTheBarHides) {
     EXPECT_EQ(Toast(), "United the realm");
     RunSeconds(4);
     EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(TopBarTest, AVideoForCoinsIsReportedWithTheHighestLevel) {
+    const auto& analytics = test::UseKit<test::FakeAnalytics>(&engine::Services::analytics);
+    frame::App::Inst().isDebug = true;  // The video rewards at once.
+    data::FightDataProxy::Inst().CompleteEcsFight(2, 60);
+    bar->btn_VideoCoin->FireClick();
+    On(shell::ModuleLayerType::alert).back()->Cast<shell::UI_AlertPanel>().SureClick();
+    EXPECT_THAT(analytics.events, ElementsAre(R"(#VideoAddCoin {"#maxlevelId":2})"));
 }
 
 TEST_F(TopBarTest, ASecondUnlockTipReplacesTheFirstAndGetsItsWholeTime) {

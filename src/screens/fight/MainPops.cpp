@@ -14,6 +14,7 @@ namespace {
 
 using engine::Vector2;
 using shell::UIPoolUtl;
+using Kind = PopSpacing::Kind;
 
 constexpr Vector2 kDamageOffset{0, -50};
 constexpr Vector2 kSkillOffset{0, -100};
@@ -29,29 +30,27 @@ void UI_EcsFightMain::DamageCall(int damage, const battle::EcsUnitVo& defender,
     if (!defender.IsBuild() && defender.ecsUnitDicVo->ForeType == tables::ForceType::BlueBoss) UpdateBossHp();
     if (!data::FightDataProxy::Inst().HitTxtShow()) return;
 
-    using Rank = PopSpacing::Rank;
-    const Rank rank = skillEffectType == battle::effect_kind::kPlain ? Rank::Plain : Rank::Special;
-    const auto place = hitSpacing_.Admit(Project(defender.OrcaPosition()) + kDamageOffset, Now(), rank);
-    if (!place) return;
+    const Kind kind = skillEffectType == battle::effect_kind::kPlain ? Kind::PlainHit : Kind::SpecialHit;
+    if (!spacing_.HasAllowance(kind, Now())) return;
     auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsHpHit>();
-    Float(pop, *place, pop.ShowHit(damage, skillEffectType));
+    engine::ui::Transition& transition = pop.ShowHit(damage, skillEffectType);
+    Float(pop, {kind, Project(defender.OrcaPosition()) + kDamageOffset, pop.body->Size() * pop.Scale(), {}},
+          transition);
 }
 
 void UI_EcsFightMain::SkillCall(const battle::EcsUnitVo& ecsUnitVo, tables::TechnologyId skillId) {
     const auto* skill = tables::DicManager::Inst().TechnologyDicTable().GetTechnologyDicVoById(skillId);
-    if (skill == nullptr) return;
-
-    const auto place = skillSpacing_.Admit(Project(ecsUnitVo.OrcaPosition()) + kSkillOffset, Now());
-    if (!place) return;
+    if (skill == nullptr || !spacing_.HasAllowance(Kind::Skill, Now())) return;
     auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsSkillShow>();
     pop.txt_Name->SetText(skill->Name);
-    Float(pop, *place, *pop.t_Hit);
+    Float(pop, {Kind::Skill, Project(ecsUnitVo.OrcaPosition()) + kSkillOffset, pop.body->Size(), skill->Name},
+          *pop.t_Hit);
 }
 
 void UI_EcsFightMain::RewardCall(engine::Vector3 position, const data::Reward& reward, float delay) {
     auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsReward>();
     pop.ShowReward(reward);
-    Float(pop, Project(position), *pop.t_Show, delay);
+    Float(pop, {Kind::Reward, Project(position), pop.body->Size(), {}}, *pop.t_Show, delay);
 }
 
 Vector2 UI_EcsFightMain::Project(engine::Vector3 position) const {
@@ -59,9 +58,14 @@ Vector2 UI_EcsFightMain::Project(engine::Vector3 position) const {
     return camera != nullptr ? ScreenToLocal(Vector2(camera->WorldToScreen(position))) : Size() / 2.0F;
 }
 
-void UI_EcsFightMain::Float(Object& pop, Vector2 place, engine::ui::Transition& transition, float delay) {
-    const float margin = pop.Width() * pop.Scale().x / 2;
-    pop.SetPosition({glm::clamp(place.x, margin, Width() - margin), place.y});
+void UI_EcsFightMain::Float(Object& pop, const PopSpacing::Pop& wanted, engine::ui::Transition& transition,
+                            float delay) {
+    const auto place = spacing_.Admit(wanted, Now(), Width());
+    if (!place) {
+        UIPoolUtl::Inst().ReturnObject(&pop);
+        return;
+    }
+    pop.SetPosition(*place);
     pop.SetTouchable(false);
     popLayer->AddChild(&pop);
     UIPoolUtl::Inst().ReturnAfter(transition, delay);

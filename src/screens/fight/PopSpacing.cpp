@@ -1,46 +1,66 @@
 #include "screens/fight/PopSpacing.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace screens::fight {
 namespace {
 
 using engine::Vector2;
 
-/// The allowance is given out in this many parts of a lifetime, or the texts would come and go in flocks.
-constexpr int kInstalments = 4;
-/// By this age, in seconds, a text has risen clear of the place where it appeared.
-constexpr double kRisen = 0.4;
-/// Any further, in design pixels, and it would seem to belong to someone else.
-constexpr float kLongestStep = 64;
-/// In sizes of a text. None leads up, into the way of those that rise.
-constexpr std::array<Vector2, 6> kSteps{{{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {-1, 1}, {1, 1}}};
+struct Allowance {
+    int count;      ///< So many may appear...
+    double period;  ///< ...in so many seconds. One far shorter than a lifetime keeps them from coming in flocks.
+    float reach;    ///< Moved any further, in design pixels, a text would seem to belong to something else.
+};
+
+/// By kind.
+constexpr std::array<Allowance, 4> kAllowances{{{2, 0.27, 64}, {2, 0.4, 64}, {1, 0.4, 128}, {8, 0.8, 256}}};
+
+constexpr float kStep = 32;
+constexpr std::array<Vector2, 8> kDirections{
+    {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-0.7F, -0.7F}, {0.7F, -0.7F}, {-0.7F, 0.7F}, {0.7F, 0.7F}}};
+/// Kept between two texts: for their outlines, and for the way that they rise.
+constexpr Vector2 kGap{12, PopSpacing::kRise};
+
+const Allowance& AllowanceOf(PopSpacing::Kind kind) {
+    return kAllowances.at(static_cast<std::size_t>(kind));
+}
 
 }  // namespace
 
-std::optional<Vector2> PopSpacing::Admit(Vector2 place, double now, Rank rank) {
-    std::deque<Pop>& shown = shown_.at(static_cast<std::size_t>(rank));
-    while (!shown.empty() && now - shown.front().birth >= kLifetime) shown.pop_front();
+bool PopSpacing::HasAllowance(Kind kind, double now) const {
+    const Allowance& allowance = AllowanceOf(kind);
+    const auto counts = [&](const Shown& shown) {
+        return shown.pop.kind == kind && now - shown.birth < allowance.period;
+    };
+    return std::ranges::count_if(shown_, counts) < allowance.count;
+}
 
-    const auto instalment = static_cast<std::size_t>(std::max(most_ / kInstalments, 1));
-    if (shown.size() >= instalment && now - shown[shown.size() - instalment].birth < kLifetime / kInstalments) {
-        return std::nullopt;
-    }
-    for (const Vector2 step : kSteps) {
-        const Vector2 candidate = place + step * size_;
-        if (glm::distance(candidate, place) > kLongestStep || IsTaken(candidate, now)) continue;
-        shown.push_back({candidate, now});
-        return candidate;
+std::optional<Vector2> PopSpacing::Admit(Pop pop, double now, float screenWidth) {
+    while (!shown_.empty() && now - shown_.front().birth >= kLifetime) shown_.pop_front();
+    const auto isNamesake = [&](const Shown& shown) { return !pop.name.empty() && shown.pop.name == pop.name; };
+    if (!HasAllowance(pop.kind, now) || std::ranges::any_of(shown_, isNamesake)) return std::nullopt;
+
+    const Vector2 wanted = pop.place;
+    const float margin = (pop.size.x + kGap.x) / 2;
+    const int rings = static_cast<int>(AllowanceOf(pop.kind).reach / kStep);
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (const Vector2 direction : kDirections) {
+            pop.place = wanted + direction * (kStep * static_cast<float>(ring));
+            pop.place.x = glm::clamp(pop.place.x, margin, screenWidth - margin);
+            if (IsFree(pop)) return shown_.emplace_back(Shown{std::move(pop), now}).pop.place;
+        }
     }
     return std::nullopt;
 }
 
-bool PopSpacing::IsTaken(Vector2 place, double now) const {
-    const auto isInTheWay = [&](const Pop& pop) {
-        const Vector2 overlap = size_ - glm::abs(pop.place - place);
-        return now - pop.birth < kRisen && overlap.x > 1 && overlap.y > 1;
-    };
-    return std::ranges::any_of(shown_, [&](const auto& pops) { return std::ranges::any_of(pops, isInTheWay); });
+bool PopSpacing::IsFree(const Pop& pop) const {
+    return std::ranges::all_of(shown_, [&](const Shown& shown) {
+        const Vector2 needed = (pop.size + shown.pop.size) / 2.0F + kGap;
+        return glm::any(glm::greaterThanEqual(glm::abs(shown.pop.place - pop.place), needed));
+    });
 }
 
 }  // namespace screens::fight

@@ -98,8 +98,8 @@ private:
     void RewardCall(engine::Vector3 position, const data::Reward& reward, float delay);
     /// Where a point of the world shows on this panel.
     [[nodiscard]] engine::Vector2 Project(engine::Vector3 position) const;
-    /// Shows a pooled pop, clear of the sides, for as long as its transition plays.
-    void Float(Object& pop, engine::Vector2 place, engine::ui::Transition& transition, float delay = 0);
+    /// Shows a pooled pop for as long as its transition plays, or returns it at once when there is no room.
+    void Float(Object& pop, const PopSpacing::Pop& wanted, engine::ui::Transition& transition, float delay = 0);
 
     // MainDebug.cpp: the developer's controls.
 
@@ -128,8 +128,7 @@ private:
     engine::Handle<UI_EcsFightGeneralPanel> ecsFightGeneralPanel;
     engine::Handle<UI_EcsFightRewardPanel> ecsFightRewardPanel;
 
-    PopSpacing hitSpacing_{{56, 26}, 40};
-    PopSpacing skillSpacing_{{208, 44}, 8};
+    PopSpacing spacing_;
 
     bool isShowDebug = false;
     engine::Vector3 hitPoint{0};  ///< Where the test skill falls.

@@ -63,7 +63,7 @@ void UI_NewUnlockTips::ShowGeneralUnlock(const std::vector<const tables::General
     std::string names;
     for (const tables::GeneralDicVo* general : generals) {
         if (general->Quality >= kLeastNamedQuality && !GeneralDataProxy::Inst().HasGeneral(general->Id)) {
-            names += general->Name + ' ';
+            names += (names.empty() ? "" : ", ") + general->Name;  // Blanks alone would run the names together.
         }
     }
     ShowTexts(GetL(kFameSpreads), names.empty() ? GetL(kMoreGenerals) : GetL(kNamedGenerals, names));
