@@ -216,7 +216,7 @@ TEST_F(BattleHudTest, AFloodOfReportsShowsAsASteadyFewThatNeverTouch) {
         ASSERT_LE(AllShown<UI_EcsSkillShow>().size(), 1);
         for (const TextField* one : texts) {
             for (const TextField* other : texts) {
-                ASSERT_TRUE(one == other || one->GlobalRect().Intersection(other->GlobalRect()).IsEmpty())
+                ASSERT_TRUE(one == other || one->StageRect().Intersection(other->StageRect()).IsEmpty())
                     << one->Text() << " on " << other->Text() << " in frame " << frame;
             }
         }
