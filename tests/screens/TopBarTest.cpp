@@ -3,7 +3,6 @@
 #include "data/values/AchievementVo.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
-#include "frame/App.h"
 #include "screens/Screens.h"
 #include "screens/top/UI_FunButton.h"
 #include "screens/top/UI_GameTopMain.h"
@@ -128,10 +127,17 @@ TEST_F(TopBarTest, RankedAchievementsAreToastedInTurnEvenAfterTheBarHides) {
 
 TEST_F(TopBarTest, AVideoForCoinsIsReportedWithTheHighestLevel) {
     const auto& analytics = test::UseKit<test::FakeAnalytics>(&engine::Services::analytics);
-    frame::App::Inst().isDebug = true;  // The video rewards at once.
+    auto& ads = test::UseKit<test::FakeAds>(&engine::Services::ads);
     data::FightDataProxy::Inst().CompleteEcsFight(2, 60);
     bar->btn_VideoCoin->FireClick();
     On(shell::ModuleLayerType::alert).back()->Cast<shell::UI_AlertPanel>().SureClick();
+    RunFrames(3);
+    test::FakeAds::Video& video = *ads.newest;
+    video.ready = true;
+    RunFrames(2);
+    video.showing->OnRewardVerify(video, {.verified = true});
+    video.showing->OnAdClose(video);
+    RunFrames(3);
     EXPECT_THAT(analytics.events, ElementsAre(R"(#VideoAddCoin {"#maxlevelId":2})"));
 }
 
