@@ -115,6 +115,17 @@ TEST_F(LevelResultTest, AQuitPaysTheOpenResultAndMovesTheTutorialOn) {
     EXPECT_EQ(Guide(), GuideId::ID_10021);
 }
 
+TEST_F(LevelResultTest, AQuitBetweenAWinAndItsResultKeepsTheWin) {
+    const tables::ItemBean reward = Level(4).Rewards.front();
+    const int before = Owned(reward.ItemId);
+    Choose(4);
+    Driver().CompleteLevel();
+    runtime->Quit();
+    RestartWith(Stored());
+    EXPECT_TRUE(Saved().IsCompleteLevel(4));
+    EXPECT_EQ(Owned(reward.ItemId), before + reward.Num);
+}
+
 TEST_F(LevelResultTest, OnlyAWinMovesTheTutorialOnAndTellsWhatItUnlocked) {
     test::NoticeLog<tables::LanID> tips(frame::NoticeEvent::UNLOCK_TIPS_SHOW);
     data::GuideDataProxy::Inst().NextGuide(GuideId::ID_10020);

@@ -1,5 +1,6 @@
 #include "shell/boot/GameManager.h"
 
+#include "battle/driver/EcsFightManager.h"
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
 #include "data/proxies/TimeDataProxy.h"
@@ -50,6 +51,8 @@ void GameManager::OnFocusChanged(bool hasFocus) {
 
 /// The game runs on without the focus, so the save at its loss may be long past.
 void GameManager::OnQuit() {
+    // A win still waiting for its result would be lost. It comes first: the result panel pays on `onQuitting`.
+    if (frame::App::Inst().inited) engine::Guarded([] { battle::EcsFightManager::Inst().CompleteFight(); });
     engine::Guarded(onQuitting);
     Save();
 }
