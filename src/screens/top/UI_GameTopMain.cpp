@@ -17,7 +17,6 @@
 
 namespace screens {
 
-using engine::ui::Object;
 using tables::ConfigId;
 using tables::GuideId;
 using tables::ConfigUtl::GetConfig;
