@@ -129,9 +129,23 @@ TEST_F(BundleUpdateTest, AFailedCopyHoldsTheVersionBackUntilSomeSourceGivesTheBu
     EXPECT_EQ(Stored(), ListOf(2, {{"b.ab", "b"}, {"a.ab", "good"}}));
 }
 
-TEST_F(BundleUpdateTest, NoNameLeavesTheFolder) {
+TEST_F(BundleUpdateTest, TheStoredListNeverVouchesForAReplacedBundle) {
+    Ship(1, {{"a.ab", "old"}});
+    Serve(2, {{"a.ab", "new"}, {"b.ab", "b"}});
+    server.Serve("/AssetBundles/b.ab", "?");
+    Check();
+    server.Handle("/AssetBundles/AssetList.txt", nullptr);
+    Check();
+    ASSERT_EQ(Stored("a.ab"), "old");
+
+    Ship(2, {{"a.ab", "new"}});
+    Check();
+    EXPECT_EQ(Stored("a.ab"), "new");
+}
+
+TEST_F(BundleUpdateTest, NoNameLeavesTheFolderOrDisplacesTheList) {
     Ship(1, {{"../copied", "x"}});
-    Serve(2, {{"../fetched", "x"}, {(dataFolder / "absolute").string(), "x"}});
+    Serve(2, {{"../fetched", "x"}, {"AssetList.txt/in the way", "x"}, {(dataFolder / "absolute").string(), "x"}});
     server.Serve("/fetched", "x");
     Check();
     EXPECT_THAT(engine::ListFiles(dataFolder), ElementsAre("AssetBundles/AssetList.txt"));

@@ -1,5 +1,7 @@
 #include "dormant/avoidance/World3D.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"

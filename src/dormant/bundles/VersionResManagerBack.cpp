@@ -46,8 +46,9 @@ std::optional<AssetListInfo> TryParse(std::string_view text, std::string_view so
     }
 }
 
+/// A name that starts as the list's could take its place, as a file or as a folder.
 bool IsBundleName(std::string_view name) {
-    return engine::IsSafeRelativeName(name) && name != VersionResManagerBack::ASSET_LIST_NAME;
+    return engine::IsSafeRelativeName(name) && !name.starts_with(VersionResManagerBack::ASSET_LIST_NAME);
 }
 
 }  // namespace
@@ -79,6 +80,14 @@ void VersionResManagerBack::RunCheck() {
 AssetListInfo VersionResManagerBack::ReadPersistentList() const {
     const std::optional<std::string> text = engine::ReadFile(persistentAssetListPath);
     return text ? TryParse(*text, persistentAssetListPath).value_or(AssetListInfo()) : AssetListInfo();
+}
+
+void VersionResManagerBack::StrikeFromStoredList(const std::string& abName) const {
+    if (persistentAssetListInfo.Find(abName) == nullptr) return;
+    AssetListInfo stored = ReadPersistentList();
+    if (std::erase_if(stored.abInfoList, [&](const ABInfo& entry) { return entry.abName == abName; }) > 0) {
+        engine::WriteFileDurably(persistentAssetListPath, stored.ToString());
+    }
 }
 
 std::optional<AssetListInfo> VersionResManagerBack::CompareNewVersionResList(const AssetListInfo& localAssetListInfo,
@@ -228,6 +237,7 @@ Task<AssetListInfo> VersionResManagerBack::FetchAll(AssetListInfo updates, Fetch
 std::optional<std::string> VersionResManagerBack::Install(const ABInfo& entry, std::string_view bytes) const {
     if (!entry.Matches(bytes)) return "The size or the MD5 is not that of the list";
     try {
+        StrikeFromStoredList(entry.abName);
         engine::WriteFileDurably(engine::PathInside(persistentResPath, entry.abName), bytes);
     } catch (const engine::Error& error) {
         return error.what();

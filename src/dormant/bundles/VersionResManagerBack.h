@@ -65,6 +65,9 @@ private:
     using Fetch = engine::Task<bool> (VersionResManagerBack::*)(ABInfo) const;
 
     [[nodiscard]] AssetListInfo ReadPersistentList() const;
+    /// Before a bundle is replaced: the check may end without storing its list, and the old entry would then vouch for
+    /// bytes that are gone.
+    void StrikeFromStoredList(const std::string& abName) const;
     engine::Task<AssetListInfo> FetchAll(AssetListInfo updates, Fetch fetch);
     [[nodiscard]] engine::Task<bool> CopyShipped(ABInfo entry) const;
     [[nodiscard]] engine::Task<bool> Download(ABInfo entry) const;

@@ -53,7 +53,7 @@ void BaseData::UnBind(const std::string& propertyName, const call& callback) {
     std::erase(bindDic[propertyName], callback);
 }
 
-void BaseData::SetProperty(const std::string& propertyName, Value value, bool nowNotice) {
+void BaseData::SetProperty(const std::string& propertyName, const Value& value, bool nowNotice) {
     const Value old = std::exchange(dataDic[propertyName], value);
     if (old.IsSame(value) && !nowNotice) return;
     for (const call& callback : std::vector(bindDic[propertyName])) callback(value);

@@ -29,7 +29,7 @@ public:
 
 protected:
     /// Calls the bound callbacks, unless the value is the very same as before and `nowNotice` is false.
-    void SetProperty(const std::string& propertyName, Value value, bool nowNotice = false);
+    void SetProperty(const std::string& propertyName, const Value& value, bool nowNotice = false);
     /// The stored value as the type of the exposed property. Throws `Error` when there is no such property.
     [[nodiscard]] virtual Value GetProperty(const std::string& propertyName) const;
 
