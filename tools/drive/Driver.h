@@ -53,6 +53,7 @@ private:
     void Expect(Arguments& arguments);
     void Dump(Arguments& arguments);
     void Shot(Arguments& arguments);
+    void Census(Arguments& arguments);
     void Monkey(Arguments& arguments);
 
     Options options_;

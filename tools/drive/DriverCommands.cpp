@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <map>
 
+#include "drive/Audit.h"
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
 #include "drive/Sight.h"
@@ -41,16 +42,6 @@ std::vector<Object*> RequireShown(const std::string& path) {
     return objects;
 }
 
-/// On the first object of these paths that a finger can reach.
-std::optional<engine::Vector2> FirstTapPoint(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        for (Object* object : FindShown(path)) {
-            if (const auto point = TapPoint(*object)) return point;
-        }
-    }
-    return std::nullopt;
-}
-
 engine::Vector2 RequireTapPoint(const std::string& path) {
     if (const auto point = FirstTapPoint({path})) return *point;
     throw Error("{} {}", path, WhyOutOfReach(*RequireShown(path).back()));
@@ -65,6 +56,11 @@ engine::Vector2 OnScreen(engine::Vector2 point) {
 /// A button that something still lies over, such as a loading bar, has not arrived yet.
 bool HasArrived(Object* object) {
     return object->As<engine::ui::Button>() == nullptr || !TakesTaps(*object) || TapPoint(*object);
+}
+
+void Print(const std::string& lines) {
+    std::fputs(lines.c_str(), stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -203,8 +199,7 @@ void Driver::Expect(Arguments& arguments) {
 
 void Driver::Dump(Arguments& /*arguments*/) {
     Playing();
-    std::fputs(DescribeStage().c_str(), stdout);
-    std::fflush(stdout);
+    Print(DescribeStage());
 }
 
 void Driver::Shot(Arguments& arguments) {
@@ -212,7 +207,12 @@ void Driver::Shot(Arguments& arguments) {
 }
 
 void Driver::Monkey(Arguments& arguments) {
-    RunMonkey(Playing(), arguments.Number<int>());
+    Print(RunMonkey(Playing(), arguments.Number<int>()));
+}
+
+void Driver::Census(Arguments& /*arguments*/) {
+    Playing();
+    Print(TakeCensus() + '\n');
 }
 
 }  // namespace drive

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace drive {
 
 class Session;
 
-/// Makes `count` random taps, drags and waits, mostly on things that take taps. When one fails, the error tells which
-/// it was and what led up to it.
-void RunMonkey(Session& session, int count);
+/// Makes `count` random inputs, with waits and restarts between them, and audits the game after each. Every few hundred
+/// it must find its way into a new level; at the end, its save must load as it was. Gives a tally of where the taps went.
+/// When something fails, the error tells what led up to it.
+[[nodiscard]] std::string RunMonkey(Session& session, int count);
 
 }  // namespace drive

@@ -137,6 +137,15 @@ std::vector<Object*> FindShown(std::string_view path) {
     return found;
 }
 
+std::string PathOf(Object& object) {
+    std::string path;
+    for (Object* step = &object; step != &TheStage(); step = step->Parent()) {
+        const std::string_view name = step->Name().empty() ? ItemName(*step) : step->Name();
+        if (!name.empty()) path = fmt::format("{}{}{}", name, path.empty() ? "" : "/", path);
+    }
+    return path;
+}
+
 bool TakesTaps(const Object& object) {
     return object.IsTouchable() && (object.Parent() == nullptr || TakesTaps(*object.Parent()));
 }
@@ -153,18 +162,22 @@ std::optional<Vector2> TapPoint(Object& object) {
     return std::nullopt;
 }
 
+std::optional<Vector2> FirstTapPoint(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        for (Object* object : FindShown(path)) {
+            if (const auto point = TapPoint(*object)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string WhyOutOfReach(Object& object) {
     if (!TakesTaps(object)) return "is disabled";
     const Rect rect = VisibleRect(object);
     if (rect.IsEmpty()) return "is off the screen";
     Object* cover = TheStage().ObjectAt(rect.Center());
     if (cover == nullptr || object.IsInside(*cover)) return "takes no taps";
-    std::string where;
-    for (; cover != &TheStage(); cover = cover->Parent()) {
-        const std::string_view name = cover->Name().empty() ? ItemName(*cover) : cover->Name();
-        if (!name.empty()) where = fmt::format("{}{}{}", name, where.empty() ? "" : "/", where);
-    }
-    return "is covered by " + where;
+    return "is covered by " + PathOf(*cover);
 }
 
 std::string PlainText(const Object& object) {

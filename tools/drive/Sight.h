@@ -23,10 +23,15 @@ using engine::ui::Object;
 /// at any depth below the step before.
 [[nodiscard]] std::vector<Object*> FindShown(std::string_view path);
 
+/// The names from the stage down to a shown object. The cells of one list have one path.
+[[nodiscard]] std::string PathOf(Object& object);
+
 /// Whether neither the object nor any of its parents lets taps through.
 [[nodiscard]] bool TakesTaps(const Object& object);
 /// A point at which a tap lands on the object, if there is one; the middle when that will do.
 [[nodiscard]] std::optional<engine::Vector2> TapPoint(Object& object);
+/// On the first object of these paths that a finger can reach.
+[[nodiscard]] std::optional<engine::Vector2> FirstTapPoint(const std::vector<std::string>& paths);
 /// Why a shown object has no tap point.
 [[nodiscard]] std::string WhyOutOfReach(Object& object);
 

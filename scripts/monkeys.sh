@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Lets monkeys loose on a game that is built: on new, early and late saves in turn, with the debug switch off and on.
+# Usage: scripts/monkeys.sh [PRESET [FIRST_SEED [SEEDS [INPUTS_EACH [JOBS]]]]]. Logs land in build/PRESET/monkeys/.
+set -euo pipefail
+root=$(dirname "$(readlink -f "$0")")/..
+preset=${1:-sanitize} first=${2:-1} seeds=${3:-20} inputs=${4:-5000} jobs=${5:-$(nproc)}
+export drive=$root/build/$preset/bin/varantis-drive logs=$root/build/$preset/monkeys inputs
+
+run_seed() {
+    local seed=$1 saves=(new late early late) options=(--seed "$1")
+    local save=${saves[seed % 4]}
+    ((seed / 4 % 2 == 0)) || options+=(--debug)
+    ((seed % 3 != 0)) || options+=(--size 1080x2400)
+    if {
+        [[ $save == new ]] || echo "prepare saves/$save.json"
+        echo "monkey $inputs"
+    } | "$drive" "${options[@]}" - >"$logs/$seed.tally" 2>"$logs/$seed.log"; then
+        echo "ok      $save save, ${options[*]}"
+    else
+        echo "FAILED  $save save, ${options[*]}"$'\n'"$(tail -n 40 "$logs/$seed.log")"
+        return 1
+    fi
+}
+export -f run_seed
+
+rm -rf "$logs"
+mkdir -p "$logs"
+status=0
+seq "$first" $((first + seeds - 1)) | xargs -n 1 -P "$jobs" bash -c 'run_seed "$1"' _ || status=1
+
+# A tally's lines end with their number.
+cat "$logs"/*.tally | awk '{ n = $NF; $NF = ""; sum[$0] += n } END { for (k in sum) print k sum[k] }' | sort >"$logs/tally"
+grep -v '^taps' "$logs/tally"
+echo "$(grep -c '^taps' "$logs/tally") things were tapped: see $(realpath "$logs/tally")"
+exit $status
