@@ -2,9 +2,9 @@
 # Lets monkeys loose on a game that is built: on new, early and late saves in turn, with the debug switch off and on.
 # Usage: scripts/monkeys.sh [PRESET [FIRST_SEED [SEEDS [INPUTS_EACH [JOBS]]]]]. Logs land in build/PRESET/monkeys/.
 set -euo pipefail
-root=$(dirname "$(readlink -f "$0")")/..
+root=$(readlink -f "$(dirname "$0")/..")
 preset=${1:-sanitize} first=${2:-1} seeds=${3:-20} inputs=${4:-5000} jobs=${5:-$(nproc)}
-export drive=$root/build/$preset/bin/varantis-drive logs=$root/build/$preset/monkeys inputs
+export root drive=$root/build/$preset/bin/varantis-drive logs=$root/build/$preset/monkeys inputs
 
 run_seed() {
     local seed=$1 saves=(new late early late) options=(--seed "$1")
@@ -13,11 +13,12 @@ run_seed() {
     ((seed % 3 != 0)) || options+=(--size 1080x2400)
     if {
         [[ $save == new ]] || echo "prepare saves/$save.json"
+        ((seed % 7 != 0)) || echo "prepare $root/tests/play/saves/updated.json"
         echo "monkey $inputs"
     } | "$drive" "${options[@]}" - >"$logs/$seed.tally" 2>"$logs/$seed.log"; then
         echo "ok      $save save, ${options[*]}"
     else
-        echo "FAILED  $save save, ${options[*]}"$'\n'"$(tail -n 40 "$logs/$seed.log")"
+        echo "FAILED  $save save, ${options[*]}: see $logs/$seed.log"$'\n'"$(sed -n '/^stdin:\|ERROR: \|runtime error/,$p' "$logs/$seed.log")"
         return 1
     fi
 }
@@ -31,5 +32,5 @@ seq "$first" $((first + seeds - 1)) | xargs -n 1 -P "$jobs" bash -c 'run_seed "$
 # A tally's lines end with their number.
 cat "$logs"/*.tally | awk '{ n = $NF; $NF = ""; sum[$0] += n } END { for (k in sum) print k sum[k] }' | sort >"$logs/tally"
 grep -v '^taps' "$logs/tally"
-echo "$(grep -c '^taps' "$logs/tally") things were tapped: see $(realpath "$logs/tally")"
+echo "$(grep -c '^taps' "$logs/tally") things were tapped: see $logs/tally"
 exit $status

@@ -77,7 +77,8 @@ void GameInit::SelectModelHandler(int selectedIndex) {
 
 void GameInit::CheckVersion() {
     if (!packageStatus_) {
-        packageStatus_ = std::make_unique<PackageStatus>(engine::Callback<>(this, &GameInit::CheckVersion));
+        packageStatus_ = std::make_unique<PackageStatus>(engine::Callback<>(this, &GameInit::CheckVersion),
+                                                         engine::Callback<>(this, &GameInit::BackToWelcome));
     }
     packageStatus_->ShowWorking();
     auto& steps = VersionResManager::Inst();
@@ -85,6 +86,12 @@ void GameInit::CheckVersion() {
     steps.versionCheckFailed.Add({packageStatus_.get(), &PackageStatus::ShowFailure});
     steps.CheckVersion();
     welcomeModule_->Hide();
+}
+
+/// With the server out of reach, this is the way to the offline game.
+void GameInit::BackToWelcome() {
+    packageStatus_->Hide();
+    welcomeModule_->ShowAgain();
 }
 
 void GameInit::VersionCheckComplete() {

@@ -43,6 +43,7 @@ private:
     void OpenWelcomeWindow();
     void SelectModelHandler(int selectedIndex);
     void CheckVersion();
+    void BackToWelcome();
 
     std::unique_ptr<WelcomeModule> welcomeModule_;
     std::unique_ptr<VersionCheckModule> versionCheckModule_;  ///< Never set: `packageStatus_` does its work.

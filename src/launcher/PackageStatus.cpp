@@ -12,8 +12,10 @@ constexpr int kFailedPage = 1;
 
 }  // namespace
 
-PackageStatus::PackageStatus(const engine::Callback<>& retry) : panel_(UI_PackagePanel::CreateInstance()) {
+PackageStatus::PackageStatus(const engine::Callback<>& retry, const engine::Callback<>& goBack)
+    : panel_(UI_PackagePanel::CreateInstance()) {
     panel_->btn_Retry->onClick.Add({this, [retry] { retry(); }});
+    panel_->btn_Back->onClick.Add({this, [goBack] { goBack(); }});
     panel_->MakeFullScreen();
 }
 

@@ -12,7 +12,7 @@ class UI_PackagePanel;
 /// What the player sees while the package steps run, and why they failed if they did.
 class PackageStatus : public engine::Trackable {
 public:
-    explicit PackageStatus(const engine::Callback<>& retry);
+    PackageStatus(const engine::Callback<>& retry, const engine::Callback<>& goBack);
 
     void ShowWorking();
     void ShowFailure(PackageStep step, const std::string& reason);

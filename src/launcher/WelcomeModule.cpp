@@ -52,6 +52,11 @@ void WelcomeModule::Hide() {
     login.LoginFailCall.Remove({this, &WelcomeModule::PlatformLoginFailCall});
 }
 
+void WelcomeModule::ShowAgain() {
+    mainUI_->SetVisible(true);
+    if (!frame::App::Inst().isEditor) OfferLogin();
+}
+
 void WelcomeModule::StartGame() {
     selectCall_(mainUI_->c_Select->Page());
 }

@@ -22,6 +22,8 @@ public:
     void Show(engine::Callback<int> selectCall);
     /// A login that ends after this changes nothing on the screen.
     void Hide();
+    /// Undoes `Hide`.
+    void ShowAgain();
 
     /// Empties the key-value store.
     static void DeleteData();

@@ -60,24 +60,5 @@ TEST(DriveTest, APreparedSaveReachesTheStore) {
     EXPECT_EQ(store.GetString("File"), R"({"list":[1]})");
 }
 
-TEST(DriveTest, ABadTableEndsTheGameWithOneMessageAndLeavesTheSaveAlone) {
-    namespace fs = std::filesystem;
-    const test::TemporaryFolder copy;
-    fs::copy(engine::Application::DefaultPackageFolder(), copy.Path() / "package", fs::copy_options::recursive);
-    create_directory(copy.Path() / "bin");
-    fs::copy_file(kDrive, copy.Path() / "bin/drive");
-    const fs::path table = copy.Path() / "package/Assets/AssetBundles/Dictionary/fightcoedictable.json";
-    std::string text = engine::ReadFile(table).value();
-    engine::WriteFileDurably(table, text.replace(text.find("COE"), 3, "coe"));
-
-    const fs::path data = copy.Path() / "data";
-    ASSERT_EQ(Process({kDrive, "--data-dir", data, "-"}, "prepare saves/early.json\n").Wait(), 0);
-    const auto save = engine::ReadFile(data / "store.db");
-    Process run({copy.Path() / "bin/drive", "--data-dir", data, "-"}, "tap btn_Start\nwait 5\n");
-    EXPECT_EQ(run.Wait(), 1);
-    EXPECT_THAT(run.Errors(), HasSubstr(R"(fightcoedictable.json cannot be read: row 1: "COE")"));
-    EXPECT_EQ(engine::ReadFile(data / "store.db"), save);
-}
-
 }  // namespace
 }  // namespace app

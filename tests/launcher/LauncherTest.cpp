@@ -14,6 +14,7 @@
 #include "launcher/UI_WelcomeMain.h"
 #include "launcher/VersionCheckModule.h"
 #include "launcher/VersionResManager.h"
+#include "launcher/WelcomeModule.h"
 #include "support/FakeServices.h"
 #include "support/LoopbackServer.h"
 #include "support/PackageFiles.h"
@@ -159,6 +160,15 @@ TEST_F(LauncherTest, AFailedStepSaysWhyAndCanBeTriedAgain) {
     EXPECT_THAT(logLines, Contains("更新资源：==》 文件总数:1:::总大小:35"));
     EXPECT_EQ(logLines.back(), "====== 资源更新完毕！ ======");
     EXPECT_NE(Instance<engine::Scenes>().Find("Downloaded"), nullptr);
+}
+
+TEST_F(LauncherTest, WithNoServerThePlayerCanGoBackAndPlayOffline) {
+    auto& welcome = Launch();
+    ASSERT_FALSE(Start(welcome, kHostPosition));
+    Shown<UI_PackagePanel>()->btn_Back->FireClick();
+    EXPECT_EQ(Shown<UI_PackagePanel>(), nullptr);
+    EXPECT_TRUE(welcome.btn_Start->IsShown());
+    EXPECT_TRUE(Start(welcome, WelcomeModule::kOffline));
 }
 
 TEST_F(LauncherTest, AFailedDownloadStillEntersTheGameWithTheShippedFile) {

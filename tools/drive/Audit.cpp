@@ -80,10 +80,10 @@ bool HasNegativeNumber(std::string_view text) {
 
 void AuditTexts() {
     for (Object* object : ShownObjects()) {
-        const bool isCount = object->As<engine::ui::TextField>() != nullptr && object->Name() != "txt_Hit";
-        if (isCount && HasNegativeNumber(object->Text())) {
-            throw Error("{} reads \"{}\"", PathOf(*object), PlainText(*object));
-        }
+        if (object->As<engine::ui::TextField>() == nullptr || !HasNegativeNumber(object->Text())) continue;
+        const std::string path = PathOf(*object);
+        const bool isDamage = path.find("EcsHpHit") != std::string::npos;
+        if (!isDamage) throw Error("{} reads \"{}\"", path, PlainText(*object));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Instance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/List.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "frame/App.h"
 #include "frame/Names.h"
@@ -47,20 +48,24 @@ constexpr std::array kTexts{"Zhao", "关羽", " ", "[color=#ff0000]{0}", "a very
 constexpr std::array kSpoilers{"btn_Abandon", "btn_DeleteData", "btn_Release"};
 constexpr float kSpoilerChance = 0.01F;
 
+constexpr const char* kOfflineMode = "list_Mode/1";
+constexpr const char* kServerMode = "list_Mode/3";
+
 constexpr int kInputsBetweenEscapes = 500;
 constexpr int kLongestEscape = 400;  ///< Taps.
 constexpr float kEscapePause = 0.3F;
 /// The taps that lead into a new level, the last first. Whatever else is in the way has to yield to random taps.
-const std::vector<std::string> kRoute{"AlertPanel/btn_Sure", "btn_Abandon", "ChapterPanel/btn_Start", "HookPanel/btn_Close",
-                                      "chapter_1", "btn_Close", "WelcomeMain/btn_Start", "btn_Ecs"};
+const std::vector<std::string> kRoute{"AlertPanel/btn_Sure",   "btn_Abandon", "ChapterPanel/btn_Start",
+                                      "HookPanel/btn_Close",   "chapter_1",   "btn_Close",
+                                      "WelcomeMain/btn_Start", "btn_Ecs"};
 constexpr float kOffRoute = 0.3F;
 constexpr int kLongestBoot = 600;  ///< Frames.
 
 bool InvitesTaps(Object& object) {
     using namespace engine::ui;
     const auto* list = object.Parent()->As<List>();
-    return object.As<Button>() != nullptr || object.As<TextInput>() != nullptr || !object.onClick.IsEmpty() ||
-           (list != nullptr && !list->onClickItem.IsEmpty());
+    return object.As<Button>() != nullptr || object.As<TextInput>() != nullptr || object.As<Slider>() != nullptr ||
+           !object.onClick.IsEmpty() || (list != nullptr && !list->onClickItem.IsEmpty());
 }
 
 class Monkey : public engine::Trackable, private frame::INotice {
@@ -170,6 +175,15 @@ private:
         Remember(fmt::format("tap {:.0f} {:.0f} {}", point.x, point.y, note));
         lastTap_ = point;
         session_->Tap(point);
+        if (!frame::App::Inst().inited) KeepOffTheNetwork();
+    }
+
+    /// A server answers when it will, and a seed is to give one outcome.
+    void KeepOffTheNetwork() {
+        for (Object* tab : FindShown(kServerMode)) {
+            if (!tab->Cast<engine::ui::Button>().IsSelected()) continue;
+            if (const auto offline = FirstTapPoint({kOfflineMode})) session_->Tap(*offline);
+        }
     }
 
     /// Half of them from the last tap, which is how sliders and lists come to be dragged.

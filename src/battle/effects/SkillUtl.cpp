@@ -13,6 +13,8 @@ Player* TakeFromPool(const std::string& name, engine::SceneObject& parent) {
         engine::SceneObject& object = frame::ResUtl::GetSkillModel(name);
         object.SetParent(&parent);
         return &object.GetOrAdd<Player>();
+    } catch (const engine::FatalError&) {
+        throw;
     } catch (const engine::Error& error) {
         frame::LogUtl::LogWarning(error.what());  // The battle goes on without the picture.
         return nullptr;

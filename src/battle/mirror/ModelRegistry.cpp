@@ -33,6 +33,8 @@ std::vector<Element> BakeAll(const std::vector<std::string>& addresses, EntityTe
         if (address.empty()) continue;
         try {
             element.model = std::make_shared<EntityTemplate>(bake(engine::Model::Load(address)));
+        } catch (const engine::FatalError&) {
+            throw;
         } catch (const engine::Error& error) {
             engine::LogWarning(fmt::format("The model {} is left out: {}", address, error.what()));
         }

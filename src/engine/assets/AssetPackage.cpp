@@ -9,11 +9,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void CheckSize(std::string_view address, const ManifestEntry& entry, std::optional<std::uint64_t> size) {
-    if (!size) throw FatalError("The asset package is damaged: {} is missing.", address);
-    if (*size != entry.size) {
-        throw FatalError("The asset package is damaged: {} has {} bytes instead of {}.", address, *size, entry.size);
+/// A decoder never gets to see bytes other than those that were baked.
+void CheckBytes(std::string_view address, const ManifestEntry& entry, const std::optional<std::string>& bytes) {
+    if (!bytes) throw FatalError("The asset package is damaged: {} is missing.", address);
+    if (bytes->size() != entry.size) {
+        throw FatalError("The asset package is damaged: {} has {} bytes instead of {}.", address, bytes->size(),
+                         entry.size);
     }
+    if (!entry.Matches(*bytes)) throw FatalError("The asset package is damaged: {} has the wrong contents.", address);
 }
 
 }  // namespace
@@ -45,9 +48,7 @@ std::optional<std::string> AssetPackage::Read(std::string_view address) const {
     if (!IsMounted()) throw Error("The asset {} was asked for, but no package is mounted.", address);
     if (!Contains(address)) return std::nullopt;
     auto bytes = ReadFile(Locate(address));
-    if (manifest_) {
-        CheckSize(address, manifest_->files.find(address)->second, bytes ? std::optional(bytes->size()) : std::nullopt);
-    }
+    if (manifest_) CheckBytes(address, manifest_->files.find(address)->second, bytes);
     return bytes;
 }
 
@@ -70,11 +71,7 @@ std::vector<std::string> AssetPackage::List(std::string_view prefix) const {
 
 void AssetPackage::CheckFiles() const {
     if (!manifest_) return;
-    for (const auto& [address, entry] : manifest_->files) {
-        std::error_code missing;
-        const auto size = fs::file_size(Locate(address), missing);
-        CheckSize(address, entry, missing ? std::nullopt : std::optional(size));
-    }
+    for (const auto& [address, entry] : manifest_->files) CheckBytes(address, entry, ReadFile(Locate(address)));
 }
 
 fs::path AssetPackage::Locate(std::string_view address) const {

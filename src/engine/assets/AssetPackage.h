@@ -26,14 +26,14 @@ public:
 
     [[nodiscard]] bool Contains(std::string_view address) const;
     /// The asset's bytes; nothing when the package has no such address. Throws `Error` when no package is mounted,
-    /// and `FatalError` when a file that the manifest lists is missing or cut short.
+    /// and `FatalError` when a file that the manifest lists is missing, cut short or changed.
     [[nodiscard]] std::optional<std::string> Read(std::string_view address) const;
     /// As `Read`, but an unknown address throws `Error` too.
     [[nodiscard]] std::string Require(std::string_view address) const;
     /// Every address that begins with `prefix`, sorted.
     [[nodiscard]] std::vector<std::string> List(std::string_view prefix) const;
 
-    /// Throws `FatalError` for the first listed file that is missing or has the wrong size.
+    /// Throws `FatalError` for the first listed file that is missing, cut short or changed.
     void CheckFiles() const;
 
 private:

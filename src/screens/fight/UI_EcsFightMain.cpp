@@ -1,5 +1,7 @@
 #include "screens/fight/UI_EcsFightMain.h"
 
+#include <algorithm>
+
 #include "battle/driver/EcsFightManager.h"
 #include "data/proxies/EquipDataProxy.h"
 #include "data/proxies/FightDataProxy.h"
@@ -138,7 +140,8 @@ void UI_EcsFightMain::FollowDriver(bool isFollowing) {
 void UI_EcsFightMain::ChooseLevel(const tables::LevelDicVo* level) {
     levelDicVo = level;
     const auto& equips = data::EquipDataProxy::Inst();
-    const int freePlaces = equips.EquipMaxNum() - static_cast<int>(equips.GetUnusedEquips().size());
+    // Pieces that are taken off go into the bag even when it is full.
+    const int freePlaces = std::max(0, equips.EquipMaxNum() - static_cast<int>(equips.GetUnusedEquips().size()));
     if (freePlaces > kFewFreePlaces) {
         StartLevel();
     } else {

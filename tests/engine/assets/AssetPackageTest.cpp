@@ -78,6 +78,8 @@ TEST_F(AssetPackageTest, ServesWhatTheManifestListsAndNamesADamagedFile) {
     remove(shipped / "a/old");
     EXPECT_THAT([] { (void)Package().Read("a/same"); }, ThrowsMessage<FatalError>(HasSubstr("a/same has 2 bytes")));
     EXPECT_THAT([] { (void)Package().Read("a/old"); }, ThrowsMessage<FatalError>(HasSubstr("a/old is missing")));
+    WriteFileDurably(shipped / "a/same", "sane");
+    EXPECT_THAT([] { (void)Package().Read("a/same"); }, ThrowsMessage<FatalError>(HasSubstr("wrong contents")));
 }
 
 TEST_F(AssetPackageTest, OfflineHoldsFilesToTheManifestWhileSimulationTakesThemAsTheyAre) {
