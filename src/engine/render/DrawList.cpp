@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
+
 #include <algorithm>
 
 #include "engine/render/Font.h"

@@ -1,5 +1,8 @@
 #include "engine/render/Emitter.h"
 
+#include <algorithm>
+#include <array>
+
 #include <numbers>
 
 #include "engine/core/Random.h"

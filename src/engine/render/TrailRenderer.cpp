@@ -1,5 +1,8 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Time.h"
 #include "engine/render/Ribbon.h"
 #include "engine/scene/SceneObject.h"

@@ -1,5 +1,7 @@
 #include "bake/models/Models.h"
 
+#include <algorithm>
+
 #include "bake/models/Drawing.h"
 #include "bake/models/Glb.h"
 #include "bake/models/Ground.h"

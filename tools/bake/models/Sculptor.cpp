@@ -1,5 +1,7 @@
 #include "bake/models/Sculptor.h"
 
+#include <array>
+
 #include <algorithm>
 
 #include "bake/models/Shapes.h"

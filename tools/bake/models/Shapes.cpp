@@ -1,5 +1,7 @@
 #include "bake/models/Shapes.h"
 
+#include <array>
+
 #include <algorithm>
 #include <numbers>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "bake/pictures/LayerLibrary.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "bake/sounds/Synthesiser.h"
 
+#include <array>
+
 #include <algorithm>
 #include <complex>
 

@@ -222,6 +222,7 @@ struct Balance {
 /// What the curves of a price come to at one level.
 [[nodiscard]] inline std::vector<tables::ItemBean> CostAt(const std::vector<CostCurve>& curves, int level) {
     std::vector<tables::ItemBean> cost;
+    cost.reserve(curves.size());
     for (const CostCurve& curve : curves) cost.push_back({curve.item, curve.count.Tidy(level)});
     return cost;
 }

@@ -160,7 +160,7 @@ private:
             }
             const auto rest = queue.begin() + std::min<std::ptrdiff_t>(fragments.generals, std::ssize(queue));
             featured.assign(queue.begin(), rest);
-            std::ranges::rotate(queue, rest);
+            std::rotate(queue.begin(), rest, queue.end());
         }
         return featured;
     }

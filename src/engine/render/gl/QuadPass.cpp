@@ -1,5 +1,7 @@
 #include "engine/render/gl/QuadPass.h"
 
+#include <array>
+
 namespace engine::gl {
 namespace {
 

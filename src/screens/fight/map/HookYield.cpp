@@ -1,5 +1,7 @@
 #include "screens/fight/map/HookYield.h"
 
+#include <array>
+
 #include <memory>
 
 #include "data/Saturate.h"
