@@ -70,6 +70,36 @@ TEST(Record, ABadColumnIsNamed) {
     EXPECT_THROW(Read("[]"), engine::Error);
 }
 
+/// A table file of one row that has every column loads, and fails once `key` is written as `misspelling`.
+template <class TableClass>
+void ExpectKeySpelledExactly(std::string_view key, std::string_view misspelling) {
+    const std::string row = ToJson(typename TableClass::Record{});
+    const std::string quoted = fmt::format("\"{}\":", key);
+    const std::size_t at = row.find(quoted);
+    ASSERT_NE(at, std::string::npos) << key;
+    std::string misspelt = row;
+    misspelt.replace(at, quoted.size(), fmt::format("\"{}\":", misspelling));
+    const auto load = [](const std::string& text) { return TableClass(engine::JsonDocument("[" + text + "]").Root()); };
+    EXPECT_NO_THROW((void)load(row)) << key;
+    EXPECT_THAT([&] { (void)load(misspelt); }, ThrowsMessage<engine::Error>(HasSubstr(quoted))) << misspelling;
+}
+
+// The files are written by others, so a key keeps its odd spelling even where the property's name would suggest
+// another.
+TEST(Record, OddKeysKeepTheirSpelling) {
+    ExpectKeySpelledExactly<EcsUnitDicTable>("foreType", "forceType");
+    ExpectKeySpelledExactly<EcsUnitDicTable>("attackCD", "attackCd");
+    ExpectKeySpelledExactly<UnitDicTable>("attackCD", "attackCd");
+    ExpectKeySpelledExactly<BigWeaponDicTable>("attackCD", "attackCd");
+    ExpectKeySpelledExactly<FightCOEDicTable>("COE", "coe");
+    ExpectKeySpelledExactly<GeneralDicTable>("UnlockProsperity", "unlockProsperity");
+    ExpectKeySpelledExactly<BuildDicTable>("unlockProsperity", "UnlockProsperity");
+    ExpectKeySpelledExactly<SkillDicTable>("Desc", "desc");
+    ExpectKeySpelledExactly<EquipDicTable>("SuitId", "suitId");
+    ExpectKeySpelledExactly<EquipDicTable>("SkillsId", "skillsId");
+    ExpectKeySpelledExactly<TbItem>("upgrade_to_item_id", "upgradeToItemId");
+}
+
 TEST(Record, HandWrittenRowsMayOmitColumnsButNotMisspellThem) {
     ItemBean bean{ItemID::COIN, 5};
     ReadValue<Keys::Optional>(engine::JsonDocument(R"({"num": 9})").Root(), bean);
