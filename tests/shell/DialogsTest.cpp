@@ -167,6 +167,10 @@ TEST_F(DialogsTest, ARestartWipesTheCampaignAndCarriesThePointsOver) {
     login.btn_Again->FireClick();
     EXPECT_FALSE(login.againPanel->btn_AD->IsEnabled()) << "There are no points to double.";
     TapBackdrop();
+    login.btn_Again->FireClick();
+    SendNotice(frame::SystemEvent::CLOSE_MODULE, frame::ModuleName::Login);
+    EXPECT_THAT(Alerts(), IsEmpty()) << "The dialog closes with the summary.";
+    Open(frame::ModuleName::Login);
     EXPECT_THAT(data::GeneralDataProxy::Inst().GeneralVos(), SizeIs(1));
 
     test::NoticeLog<std::string> opened(frame::SystemEvent::OPEN_MODULE);

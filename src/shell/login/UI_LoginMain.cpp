@@ -32,6 +32,10 @@ void UI_LoginMain::RegistListeners(bool isRegist) {
     RegistListener(isRegist, btn_Again->onClick, this, &UI_LoginMain::OfferRestart);
 }
 
+void UI_LoginMain::Reset() {
+    if (againPanel) againPanel->HideAndRemoveFromParent();
+}
+
 void UI_LoginMain::RenderAchievement(int index, engine::ui::Object& item) const {
     const tables::AchievementDicVo& row = *achievementDicVos[index];
     const data::AchievementPtr earned = PlayerDataProxy::Inst().GetAchievementVo(row.Id);

@@ -20,6 +20,8 @@ public:
 
     void InitPanel(const std::any& args) override;
     void RegistListeners(bool isRegist) override;
+    /// The restart dialog goes with the summary.
+    void Reset() override;
 
 private:
     void RenderAchievement(int index, engine::ui::Object& item) const;
