@@ -3,6 +3,7 @@
 #include "screens/fight/map/UI_ChapterPanel.h"
 #include "screens/fight/map/UI_EcsFightHistoryPanel.h"
 #include "screens/fight/map/UI_EcsFightHistoryRender.h"
+#include "screens/fight/map/UI_HookPanel.h"
 #include "support/NoticeLog.h"
 
 namespace screens::fight {
@@ -58,6 +59,20 @@ TEST_F(MapTest, AHistoryRowStartsItsLevelOnceHoweverOftenItWasShown) {
     Shown<UI_EcsFightHistoryPanel>().list_History->ItemAt<UI_EcsFightHistoryRender>(3).btn_Fight->FireClick();
     EXPECT_EQ(chosen.Take().size(), 1U);
     EXPECT_EQ(Main().txt_Level->Text(), Level(4).Name);
+}
+
+TEST_F(MapTest, ATeamThatCameBackMeanwhileWaitsBehindTheResult) {
+    Saved().AddHookVo(std::make_shared<data::HookVo>(data::HookVo{1, 900, 900, {1}}));
+    EnterGame();
+    Choose(1);
+    Driver().CompleteLevel();
+    Driver().CompleteFight();
+    ASSERT_TRUE(Shows<UI_HookPanel>());
+
+    RunSeconds(0.5F);
+    Tap(Shown<UI_EcsFightRewardPanel>().btn_Reward);
+    EXPECT_FALSE(Shows<UI_EcsFightRewardPanel>());
+    EXPECT_TRUE(Shows<UI_HookPanel>());
 }
 
 }  // namespace

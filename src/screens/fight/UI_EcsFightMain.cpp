@@ -185,6 +185,10 @@ void UI_EcsFightMain::ChangeToPrepare() {
     RenderSlots();
     c_State->SetPage(kPrepare);
     scenePanel->Show();
+    // The map may have opened a pop-up over a result that is still open: the result is read first.
+    if (ecsFightRewardPanel && ecsFightRewardPanel->Parent() != nullptr) {
+        ecsFightRewardPanel->Parent()->AddChild(ecsFightRewardPanel.Get());
+    }
 }
 
 void UI_EcsFightMain::LevelRewardShow(bool isWine, const data::RewardList& rewards, bool isNewRecord) {
