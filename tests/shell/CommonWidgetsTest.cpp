@@ -174,6 +174,12 @@ TEST_F(WidgetTest, TheLevelUpMarkNeedsTheWholeCostAndALevelToGo) {
         EXPECT_EQ(card.img_Upgrade->IsShown(), c.isMarked);
         EXPECT_EQ(card.txt_Level->Text(), c.text);
     }
+
+    // A hoard is shortened like any large count.
+    Own(fragment, 1'234'567);
+    level.UpgradeCost = {{fragment, 2}};
+    card.ShowUpgradeImg();
+    EXPECT_EQ(card.txt_Level->Text(), "1230K/2");
 }
 
 TEST_F(WidgetTest, TheFormationMarkTellsTheBattleFromAnIdleTeam) {

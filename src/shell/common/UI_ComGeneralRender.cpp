@@ -49,8 +49,10 @@ void UI_ComGeneralRender::ShowUpgradeImg() {
 
     const tables::ItemID fragment = generalVo->generalDicVo->ExchangeItem.ItemId;
     const auto needed = std::ranges::find(cost, fragment, &data::ItemVo::itemId);
+    // A veteran's hoard of shards is shortened, so that the count stays clear of the level beside it.
     txt_Level->SetText(needed == cost.end() ? ""
-                                            : data::TextUtl::GetDivideAdd(bag.GetItemNum(fragment), (*needed)->num));
+                                            : data::TextUtl::GetShortNum(bag.GetItemNum(fragment)) + "/" +
+                                                  std::to_string((*needed)->num));
 }
 
 void UI_ComGeneralRender::ShowFormationImg() {
