@@ -1,3 +1,6 @@
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/text_format.h>
+
 #include "Config/client.pb.h"
 #include "Config/login.pb.h"
 #include "DormantTest.h"
@@ -14,6 +17,16 @@ protected:
     std::string Encode(std::string_view message, std::string_view text) const {
         return Pipe(text, fmt::format("'{}' --proto_path='{}' --encode=Game.{} Config/client.proto Config/login.proto",
                                       PROTOC, SCHEMAS, message));
+    }
+
+    /// What our classes write for the same text.
+    static std::string Write(std::string_view message, const std::string& text) {
+        const auto* type =
+            google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(fmt::format("Game.{}", message));
+        std::unique_ptr<google::protobuf::Message> parsed(
+            google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+        EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, parsed.get())) << text;
+        return parsed->SerializeAsString();
     }
 };
 
@@ -43,12 +56,26 @@ TEST_F(ProtocolTest, TheWireFormatIsPinned) {
         {"LoginRequest", "account: ''", ""},
         {"LoginRequest", "token: 'y' account: 'x'", "\x0A\x01x\x12\x01y"},
         {"LoginResponse", "userInfo {roleId: 1 name: 'x' coin: 2}", "\x0A\x07\x08\x01\x12\x01x\x18\x02"},
+        {"UserInfo", "coin: 0 roleId: 1", "\x08\x01"},
+        {"CharacterPropertyPush", "coin: -1", "\x08\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01"},
         {"SendRequest", "content: 'x'", "\x0A\x01x"},
         {"ChatRequest", "content: 'x'", "\x0A\x01x"},
     };
-    for (const auto& [message, text, bytes] : cases) EXPECT_EQ(Encode(message, text), bytes) << message;
+    for (const auto& [message, text, bytes] : cases) {
+        EXPECT_EQ(Encode(message, text), bytes) << message;
+        EXPECT_EQ(Write(message, text), bytes) << message;
+    }
+
+    // Out of order, and with a field that the schema lacks, which is kept and goes last.
+    Game::UserInfo user;
+    ASSERT_TRUE(user.ParseFromString("\x48\x07\x18\x05\x08\x01"s));
+    EXPECT_EQ(user.SerializeAsString(), "\x08\x01\x18\x05\x48\x07"s);
 
     EXPECT_EQ(ClientReflection::Descriptor().name(), "Config/client.proto");
+    for (const auto* file : {&ClientReflection::Descriptor(), &LoginReflection::Descriptor()}) {
+        EXPECT_EQ(file->options().optimize_for(), google::protobuf::FileOptions::SPEED);
+        EXPECT_EQ(file->options().go_package(), "client/msg");
+    }
     EXPECT_EQ(LoginReflection::Descriptor().message_type(2)->full_name(), "Game.UserInfo");
 }
 

@@ -12,6 +12,7 @@ struct Hero : Exposed<Hero, BaseVo> {
     std::string name;
     bool isBrave = false;
     std::shared_ptr<BaseVo> squire;
+    Value note;
 
     [[nodiscard]] int Power() const { return level * 10; }
     int Train(int levels) { return level += levels; }
@@ -23,6 +24,7 @@ struct Hero : Exposed<Hero, BaseVo> {
         members.Field("name", &Hero::name);
         members.Field("isBrave", &Hero::isBrave);
         members.Field("squire", &Hero::squire);
+        members.Field("note", &Hero::note);
         members.Property("Power", &Hero::Power);
         members.Operation("Train", &Hero::Train);
         members.Operation("Retire", &Hero::Retire);
@@ -36,18 +38,25 @@ struct Row : Exposed<Row> {
     std::string level = " +7";
     int speed = 3;
     float name = 1.5F;
-    bool isBrave = true;
     std::shared_ptr<Hero> squire = std::make_shared<Hero>();
+    bool note = true;
     int other = 9;
 
     static void Expose(auto& members) {
         members.Field("level", &Row::level);
         members.Field("speed", &Row::speed);
         members.Field("name", &Row::name);
-        members.Field("isBrave", &Row::isBrave);
         members.Field("squire", &Row::squire);
+        members.Field("note", &Row::note);
         members.Field("other", &Row::other);
     }
+};
+
+/// A field that cannot take a text.
+struct Flag : Exposed<Flag> {
+    bool isBrave = true;
+
+    static void Expose(auto& members) { members.Field("isBrave", &Flag::isBrave); }
 };
 
 struct Purse : Exposed<Purse, BaseData> {
@@ -84,8 +93,10 @@ TEST_F(ReflectionTest, AValueObjectConvertsWhatItIsGiven) {
     const Row row;
     hero.InitData(&row);
     hero.InitData(nullptr);
-    EXPECT_EQ(std::tie(hero.level, hero.speed, hero.name, hero.isBrave, hero.squire),
-              std::tuple(7, 3.0F, "1.5", true, nullptr));
+    EXPECT_EQ(std::tie(hero.level, hero.speed, hero.name, hero.squire), std::tuple(7, 3.0F, "1.5", nullptr));
+    EXPECT_EQ(hero.note.As<std::string>(), "true");
+    EXPECT_THROW(hero.InitData(std::make_unique<Flag>().get()), engine::Error);
+    EXPECT_FALSE(hero.isBrave);
 
     hero.SetValue("squire", row.squire);
     hero.SetValue("name", row.squire);

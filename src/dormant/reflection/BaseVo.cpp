@@ -14,7 +14,10 @@ void BaseVo::InitData(const Reflected* value) {
     if (value == nullptr) return;
     for (const Type::Member& theirs : value->GetType().fields) {
         const Type::Member* ours = GetType().Field(theirs.name);
-        if (ours != nullptr && ours->type != ReflexUtl::typeBaseVo) SetValue(theirs.name, theirs.get(*value));
+        if (ours == nullptr || ours->type == ReflexUtl::typeBaseVo) continue;
+        const Value read = theirs.get(*value);
+        const bool isNumber = ours->type == ReflexUtl::typeInt || ours->type == ReflexUtl::typeFloat;
+        ours->set(*this, isNumber ? ReflexUtl::ChangeValueType(read, ours->type) : Value(read.ToString()));
     }
 }
 
