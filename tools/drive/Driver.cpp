@@ -57,7 +57,7 @@ void Driver::RunCommand(Arguments& arguments) {
         {"type", &Driver::Type},          {"key", &Driver::PressKey},    {"wait", &Driver::Wait},
         {"until", &Driver::Until},        {"gone", &Driver::Gone},       {"expect", &Driver::Expect},
         {"dump", &Driver::Dump},          {"shot", &Driver::Shot},       {"monkey", &Driver::Monkey},
-        {"play", &Driver::Play},          {"census", &Driver::Census},
+        {"play", &Driver::Play},          {"census", &Driver::Census},   {"stopwatch", &Driver::Stopwatch},
     };
     const std::string name = arguments.Word();
     if (name.starts_with('#')) return;

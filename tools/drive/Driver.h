@@ -54,6 +54,7 @@ private:
     void Dump(Arguments& arguments);
     void Shot(Arguments& arguments);
     void Census(Arguments& arguments);
+    void Stopwatch(Arguments& arguments);
     void Monkey(Arguments& arguments);
 
     Options options_;

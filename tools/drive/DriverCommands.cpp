@@ -215,4 +215,11 @@ void Driver::Census(Arguments& /*arguments*/) {
     Print(TakeCensus() + '\n');
 }
 
+void Driver::Stopwatch(Arguments& arguments) {
+    const auto lap = Playing().TakeLap();
+    std::string label = arguments.AtEnd() ? "lap" : arguments.Word();
+    while (!arguments.AtEnd()) label += ' ' + arguments.Word();
+    Print(fmt::format("{} {:.0f} ms {} frames\n", label, lap.milliseconds, lap.frames));
+}
+
 }  // namespace drive

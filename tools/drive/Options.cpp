@@ -13,6 +13,7 @@ void DeclareRunOptions(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "Decides the random numbers and the date (1)")->type_name("N");
     parser.add_option("--size", options.size, "The screen in pixels (720x1280)")->type_name("WxH");
     parser.add_flag("--debug", options.debug, "Turn the debug switch on");
+    parser.add_flag("--draw", options.draw, "Draw every frame, as the window does");
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void Options::FillFrom(const std::string& arguments) {
     if (!seed) seed = given.seed;
     if (!size) size = given.size;
     debug = debug || given.debug;
+    draw = draw || given.draw;
 }
 
 }  // namespace drive

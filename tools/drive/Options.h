@@ -13,6 +13,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> size;  ///< "720x1280".
     bool debug = false;
+    bool draw = false;  ///< Every frame is drawn, as in the window, so that timings count the drawing.
 
     /// Nothing when all that was asked for was help or the version. Throws `Error` for a wrong command line.
     [[nodiscard]] static std::optional<Options> FromCommandLine(int argc, char** argv);

@@ -53,7 +53,8 @@ Session::Session(const Options& options)
       ownsDataFolder_(options.dataFolder.empty()),
       screen_(ParseSize(options.size.value_or("720x1280"))),
       dice_(~gameOptions_.seed),
-      startDate_(DateOf(gameOptions_.seed)) {
+      startDate_(DateOf(gameOptions_.seed)),
+      drawsEveryFrame_(options.draw) {
     if (ownsDataFolder_) gameOptions_.dataFolder = MakeFreshFolder();
 }
 
@@ -65,6 +66,8 @@ Session::~Session() {
 
 void Session::Launch() {
     if (game_) return;
+    lapStart_ = std::chrono::steady_clock::now();
+    lapFrames_ = 0;
     game_.emplace(gameOptions_);
     ++gameOptions_.seed;  // The next launch is not to roll the same numbers again.
     Instance<engine::Screen>().Resize(screen_.width, screen_.height);
@@ -92,6 +95,8 @@ void Session::Kill() {
 void Session::Frame() {
     PassTime(kFrame);
     game_->Step(kFrame);
+    ++lapFrames_;
+    if (drawsEveryFrame_) Draw();
     ThrowFirstError();
 }
 
@@ -125,10 +130,23 @@ void Session::Blur() {
     ThrowFirstError();
 }
 
-void Session::Shoot(const std::filesystem::path& file) {
+void Session::Draw() {
     if (!surface_) surface_ = engine::Window::OpenOffscreen(screen_.width, screen_.height);
     if (!renderer_) renderer_ = std::make_unique<engine::Renderer>();
     game_->Draw(*renderer_);
+    renderer_->Finish();
+}
+
+Session::Lap Session::TakeLap() {
+    const auto now = std::chrono::steady_clock::now();
+    const Lap lap{std::chrono::duration<double, std::milli>(now - lapStart_).count(), lapFrames_};
+    lapStart_ = now;
+    lapFrames_ = 0;
+    return lap;
+}
+
+void Session::Shoot(const std::filesystem::path& file) {
+    Draw();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     renderer_->ReadPixels().Save(file);
     ThrowFirstError();

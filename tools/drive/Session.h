@@ -53,8 +53,16 @@ public:
     void Blur();
     void Shoot(const std::filesystem::path& file);
 
+    /// Real time and frames since the game started, or since the last lap.
+    struct Lap {
+        double milliseconds = 0;
+        int frames = 0;
+    };
+    Lap TakeLap();
+
 private:
     void ThrowFirstError();
+    void Draw();
 
     app::GameOptions gameOptions_;
     bool ownsDataFolder_;
@@ -66,6 +74,9 @@ private:
     std::unique_ptr<engine::Window> surface_;
     std::optional<app::Game> game_;
     std::unique_ptr<engine::Renderer> renderer_;
+    bool drawsEveryFrame_;
+    std::chrono::steady_clock::time_point lapStart_;
+    int lapFrames_ = 0;
 };
 
 }  // namespace drive
