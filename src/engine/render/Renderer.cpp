@@ -45,6 +45,7 @@ struct Renderer::Passes {
             glm::ortho(0.0f, static_cast<float>(Picture.Width()), static_cast<float>(Picture.Height()), 0.0f);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_SCISSOR_TEST);
+        Quads.Warm(list.Quads());
         auto quad = list.Quads().begin();
         for (const DrawList::Run& run : list.Runs()) {
             Clip(run.Clip);

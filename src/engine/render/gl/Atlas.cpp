@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Jobs.h"
+
 namespace engine::gl {
 namespace {
 
@@ -41,19 +43,69 @@ Atlas::Atlas()
       sheet_(MakeTexture(size_, size_, GL_RGBA8, GL_UNSIGNED_BYTE, GL_LINEAR, nullptr)),
       white_(WhitePixel()) {}
 
-std::optional<Atlas::Place> Atlas::Find(const Texture* picture, float minification) {
-    if (!picture) picture = white_.get();
+std::size_t Atlas::LevelOf(float minification) {
     std::size_t level = 0;
     for (; level + 1 < kLevels && minification >= kMaxMinification; minification /= 2) ++level;
+    return level;
+}
+
+Bitmap Atlas::Prepared(const Texture& picture, std::size_t level) {
+    Bitmap bitmap = picture.Decode();
+    bitmap.Premultiply();
+    for (; level > 0; --level) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
+bool Atlas::Holds(const Texture* picture, std::size_t level) const {
+    const auto entry = entries_.find(picture);
+    return entry != entries_.end() && !entry->second.Owner.expired() && entry->second.Places[level];
+}
+
+void Atlas::Warm(const std::vector<Use>& uses) {
+    warmed_.clear();
+    std::vector<std::pair<const Texture*, std::size_t>> missing;
+    for (const Use& use : uses) {
+        const std::pair key{use.Picture, LevelOf(use.Minification)};
+        if (key.first && !Holds(key.first, key.second) && !warmed_.contains(key)) {
+            missing.push_back(key);
+            warmed_[key];
+        }
+    }
+    if (missing.size() < 2) {
+        warmed_.clear();
+        return;
+    }
+    std::vector<std::optional<Bitmap>> bitmaps(missing.size());
+    ParallelFor(missing.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            try {
+                bitmaps[i] = Prepared(*missing[i].first, missing[i].second);
+            } catch (const std::exception&) {
+                // Finding it decodes it again, and reports what is wrong on the main thread.
+            }
+        }
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (bitmaps[i]) {
+            warmed_[missing[i]] = std::move(*bitmaps[i]);
+        } else {
+            warmed_.erase(missing[i]);
+        }
+    }
+}
+
+std::optional<Atlas::Place> Atlas::Find(const Texture* picture, float minification) {
+    if (!picture) picture = white_.get();
+    const std::size_t level = LevelOf(minification);
 
     Entry& entry = entries_[picture];
     if (entry.Owner.expired()) entry = {picture->weak_from_this(), {}, {}};
     std::optional<Place>& place = entry.Places[level];
     if (place) return place;
 
-    Bitmap bitmap = picture->Decode();
-    bitmap.Premultiply();
-    for (; level > 0; --level) bitmap = bitmap.Halved();
+    const auto warm = warmed_.find({picture, level});
+    Bitmap bitmap = warm != warmed_.end() ? std::move(warm->second) : Prepared(*picture, level);
+    if (warm != warmed_.end()) warmed_.erase(warm);
     if (std::max(bitmap.Width, bitmap.Height) > size_ / 4) {
         // A large picture is rare enough to tidy up after the dead ones.
         std::erase_if(entries_, [](const auto& other) { return other.second.Owner.expired(); });

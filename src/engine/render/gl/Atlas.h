@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -23,6 +24,15 @@ public:
 
     Atlas();
 
+    /// A picture as it is about to be drawn.
+    struct Use {
+        const Texture* Picture = nullptr;
+        float Minification = 1;
+    };
+
+    /// Decodes, on all cores, those of the pictures that are not on the GPU yet, so that finding them in this frame
+    /// only uploads them. A screen that opens shows many pictures for the first time at once.
+    void Warm(const std::vector<Use>& uses);
     /// Uploads the picture if need be. Null is plain white. Nothing when the shared sheet is full.
     [[nodiscard]] std::optional<Place> Find(const Texture* picture, float minification);
     /// Forgets every picture. Draw what uses them first.
@@ -44,6 +54,10 @@ private:
         int Filled = 0;
     };
 
+    [[nodiscard]] static std::size_t LevelOf(float minification);
+    /// Premultiplied, at the reduction of the level.
+    [[nodiscard]] static Bitmap Prepared(const Texture& picture, std::size_t level);
+    [[nodiscard]] bool Holds(const Texture* picture, std::size_t level) const;
     [[nodiscard]] std::optional<Place> Pack(const Bitmap& bitmap);
     [[nodiscard]] Shelf* ShelfFor(int width, int height);
 
@@ -52,6 +66,7 @@ private:
     std::shared_ptr<Texture> white_;
     std::vector<Shelf> shelves_;
     std::unordered_map<const Texture*, Entry> entries_;
+    std::map<std::pair<const Texture*, std::size_t>, Bitmap> warmed_;  ///< Decoded for this frame.
 };
 
 }  // namespace engine::gl

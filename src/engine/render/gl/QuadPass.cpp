@@ -67,6 +67,12 @@ void QuadPass::Begin(const Matrix4& viewProjection) {
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
+void QuadPass::Warm(const std::vector<DrawList::Quad>& quads) {
+    uses_.clear();
+    for (const DrawList::Quad& quad : quads) uses_.push_back({quad.Picture.get(), quad.Minification});
+    atlas_.Warm(uses_);
+}
+
 void QuadPass::Add(const DrawList::Quad& quad) {
     const Atlas::Place place = Prepare(quad.Picture.get(), quad.Minification);
     const Color& tint = quad.Look.Tint;

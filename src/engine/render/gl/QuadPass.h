@@ -16,6 +16,8 @@ public:
     explicit QuadPass(int& drawCalls);
 
     /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's.
+    /// Decodes at once what these quads show for the first time.
+    void Warm(const std::vector<DrawList::Quad>& quads);
     void Begin(const Matrix4& viewProjection);
     void Add(const DrawList::Quad& quad);
     void Add(const RenderQueue::EffectQuad& quad);
@@ -34,6 +36,7 @@ private:
     int& drawCalls_;
     Program program_;
     Atlas atlas_;
+    std::vector<Atlas::Use> uses_;
     VertexArray layout_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
