@@ -98,7 +98,15 @@ public:
     void Add(const Handler& handler) { Change(handler, true); }
     void Remove(const Handler& handler) { Change(handler, false); }
     void Clear() { handlers_.reset(); }
-    [[nodiscard]] bool IsEmpty() const { return !handlers_; }
+    /// Also when every handler's owner is gone: such an event calls nothing.
+    [[nodiscard]] bool IsEmpty() const {
+        if (handlers_) {
+            for (const Handler& handler : *handlers_) {
+                if (handler) return false;
+            }
+        }
+        return true;
+    }
 
     void operator()(Args... args) const {
         if (const auto handlers = handlers_) {

@@ -27,6 +27,18 @@ TEST_F(PointerTest, WhatTakesATap) {
     }
 }
 
+TEST_F(PointerTest, TextsAndEmptyPlacesTakeTapsOnlyWhileSomeoneListens) {
+    for (const char* xml : {"<text name='a' inset='0' text='x'/>", "<component name='a' inset='0'/>"}) {
+        Object& object = *Show(xml).FindChild("a");
+        auto listener = std::make_unique<Trackable>();
+        object.onClick.Add({listener.get(), [] {}});
+        EXPECT_EQ(GetStage().ObjectAt({100, 100}), &object) << xml;
+        listener.reset();
+        EXPECT_EQ(GetStage().ObjectAt({100, 100}), nullptr) << xml << " lets taps through to the battlefield again";
+        object.Parent()->Dispose();
+    }
+}
+
 TEST_F(PointerTest, AClickBubblesUntilItIsStopped) {
     Component& main =
         Show("<group name='group'><graph name='under' size='99,99'/><graph name='over' size='99,99'/></group>");
