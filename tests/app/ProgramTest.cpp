@@ -40,6 +40,7 @@ TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
     engine::WriteFileDurably(data / "store.db", "unreadable, so that opening it would move it");
     ExpectRefusal({game, "--debug"}, "--debug");
     ExpectRefusal({game, "--data-dir", data}, "no display");
+    ExpectRefusal({"env", "-u", "XDG_RUNTIME_DIR", game, "--data-dir", data}, "no display");
     ExpectRefusal({"SDL_VIDEODRIVER=dummy", game, "--data-dir", data}, "OpenGL ES 3");
     ExpectRefusal({game, "--data-dir", data / "store.db/inside"}, "cannot be written");
     {

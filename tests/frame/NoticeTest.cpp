@@ -1,4 +1,5 @@
 #include "frame/MonoSingleton.h"
+#include "frame/Singleton.h"
 #include "support/RuntimeTest.h"
 
 namespace frame {
@@ -102,6 +103,25 @@ TEST_F(NoticeTest, ADeliveryKeepsItsListAndEndsAtAnError) {
     RegistNotice(true, "go", this, &NoticeTest::A);
     EXPECT_THROW(SendNotice("go"), engine::Error);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+struct Quartermaster : Singleton<Quartermaster> {
+    Quartermaster() { ++made; }
+    static inline int made = 0;
+};
+
+struct Envoy : Singleton<Envoy> {
+    explicit Envoy(int /*court*/) {}
+};
+
+TEST_F(NoticeTest, APlainSingletonIsMadeOnceOrRefusedEveryTime) {
+    Quartermaster::made = 0;
+    EXPECT_EQ(&Quartermaster::Inst(), &Quartermaster::Inst());
+    EXPECT_EQ(Quartermaster::made, 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([] { static_cast<void>(Envoy::Inst()); },
+                    ThrowsMessage<engine::Error>(testing::Eq("Public Constructor No Found in Envoy")));
+    }
 }
 
 struct Sentry : MonoSingleton<Sentry> {

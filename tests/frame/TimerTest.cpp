@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
+#include "frame/App.h"
 #include "frame/performance/CpuFrameUtl.h"
 #include "frame/performance/FPSUtl.h"
+#include "frame/performance/StopwatchUtl.h"
 #include "frame/timers/TimerUtl.h"
 #include "support/RuntimeTest.h"
 
@@ -75,6 +77,18 @@ TEST_F(TimerTest, TheFrameRateIsMeasuredInRealTime) {
     for (int i = 0; i < 400; ++i) runtime->Step(i < 100 ? 0.01F : 1.0F / 45);
     EXPECT_NEAR(meter.fps, 45, 0.1F);
     EXPECT_TRUE(meter.IsNormal() && !meter.IsGood());
+}
+
+TEST_F(TimerTest, ASectionIsTimedOnlyWhenDebuggingAndOnlyOnceStarted) {
+    StopwatchUtl::StartWatch("boot");
+    StopwatchUtl::StopWatch("boot");
+    App::Inst().isDebug = true;
+    StopwatchUtl::StopWatch("boot");
+    StopwatchUtl::StopWatch("never");
+    StopwatchUtl::StartWatch("tables");
+    StopwatchUtl::StopWatch("tables");
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::MatchesRegex(
+                              R"(=== Framework === : <color=#4c7dfc>    === tables === [0-9]+ ms</color>)")));
 }
 
 }  // namespace

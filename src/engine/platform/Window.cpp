@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Error.h"
@@ -62,6 +64,20 @@ bool IsUnwantedBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (asked == nullptr || driver != asked);
+}
+
+/// Without a runtime folder the Wayland client cannot reach a compositor, and says so on standard error beside the
+/// game's own sentence. Then the other drivers are tried in their usual order.
+void SkipUnreachableWayland() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || std::getenv("XDG_RUNTIME_DIR") != nullptr) return;
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/')) return;
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver != "wayland") others.append(others.empty() ? "" : ",").append(driver);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
 }
 
 int HeightForDesktop() {
@@ -205,6 +221,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SkipUnreachableWayland();
     auto state = std::make_unique<State>();
     if (!state->videoStarted || IsUnwantedBlindDriver()) throw Error("There is no display to open a window on.");
     // SDL turns SIGTERM into a request to close; losing the terminal is to save the game in the same way.
