@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "support/RuntimeTest.h"
 #include "support/TestTables.h"
@@ -208,6 +209,17 @@ TEST_F(Content, EverySoundAndEffectThatTheCodeNamesIsInThePackage) {
     for (const std::string& file : files) {
         EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains("Assets/AssetBundles/" + file)) << file;
     }
+}
+
+TEST_F(Content, ThePackageFitsOnAPhoneAndCarriesTheFontsLicence) {
+    constexpr std::uintmax_t kMostBytes = 60 * 1024 * 1024;
+    std::uintmax_t bytes = 0;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(engine::Application::DefaultPackageFolder())) {
+        if (file.is_regular_file()) bytes += file.file_size();
+    }
+    EXPECT_LT(bytes, kMostBytes);
+    EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains("Assets/AssetBundles/Fonts/LICENSE.txt"));
 }
 
 TEST_F(Content, TheConstantsAreUsable) {
