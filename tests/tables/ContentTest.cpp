@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "support/RuntimeTest.h"
 #include "support/TestTables.h"
@@ -59,6 +60,21 @@ std::set<std::string> NamesInUse(const std::string& group) {
         }
     }
     return values;
+}
+
+/// The screen texts that the game's code asks for by id.
+std::set<int> TextsInUse() {
+    const std::string prefix = "LanID::ID_";
+    std::set<int> ids;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(VARANTIS_SOURCES)) {
+        if (!file.is_regular_file() || file.path().filename() == "LanID.h") continue;
+        const std::string code = engine::ReadFile(file).value();
+        for (auto at = code.find(prefix); at != std::string::npos; at = code.find(prefix, at)) {
+            at += prefix.size();
+            ids.insert(std::stoi(code.substr(at, code.find_first_not_of("0123456789", at) - at)));
+        }
+    }
+    return ids;
 }
 
 class Content : public test::RuntimeTest {
@@ -144,6 +160,9 @@ TEST_F(Content, EveryIdHasItsRow) {
     for (const int item : {1, 2, 8, 9, 10, 11, 21, 104}) {
         EXPECT_NE(dic.ItemDicTable().GetItemDicVoById(static_cast<ItemID>(item)), nullptr) << item;
     }
+    const std::set<int> texts = TextsInUse();
+    EXPECT_THAT(texts, Contains(1010002));
+    for (const int text : texts) EXPECT_NE(dic.LanguageDicTable().GetLanguageById(LanID{text}), nullptr) << text;
 }
 
 TEST_F(Content, EveryIconHasItsPicture) {
@@ -155,10 +174,14 @@ TEST_F(Content, EveryIconHasItsPicture) {
         std::optional<std::string> icon;
         if constexpr (requires { part.Icon; }) icon = part.Icon;
         if constexpr (requires { part.HeadIcon; }) icon = part.HeadIcon;
+        if constexpr (requires { part.AttHeadIcon; }) {
+            if (!part.AttHeadIcon.empty()) icon = part.AttHeadIcon;
+        }
         EXPECT_TRUE(!icon || pictures.contains(*icon)) << *icon;
     };
     ForEachRecordOf(check, dic.ItemDicTable(), dic.GeneralDicTable(), dic.EquipDicTable(), dic.EquipSuitDicTable(),
-                    dic.TechnologyDicTable(), dic.SkillDicTable(), dic.BuildDicTable(), dic.BigWeaponDicTable());
+                    dic.TechnologyDicTable(), dic.SkillDicTable(), dic.BuildDicTable(), dic.BigWeaponDicTable(),
+                    dic.LevelDicTable());
 }
 
 TEST_F(Content, EveryModelIsInTheBattleScene) {
@@ -186,6 +209,17 @@ TEST_F(Content, EverySoundAndEffectThatTheCodeNamesIsInThePackage) {
     for (const std::string& file : files) {
         EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains("Assets/AssetBundles/" + file)) << file;
     }
+}
+
+TEST_F(Content, ThePackageFitsOnAPhoneAndCarriesTheFontsLicence) {
+    constexpr std::uintmax_t kMostBytes = 60 * 1024 * 1024;
+    std::uintmax_t bytes = 0;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(engine::Application::DefaultPackageFolder())) {
+        if (file.is_regular_file()) bytes += file.file_size();
+    }
+    EXPECT_LT(bytes, kMostBytes);
+    EXPECT_TRUE(engine::Instance<engine::AssetPackage>().Contains("Assets/AssetBundles/Fonts/LICENSE.txt"));
 }
 
 TEST_F(Content, TheConstantsAreUsable) {
@@ -234,7 +268,8 @@ TEST_F(Content, EveryCostHasARepeatableSource) {
     const auto collect = [&](const auto& part) {
         if constexpr (requires { part.ItemId; }) costs.insert(part.ItemId);
     };
-    ForEachRecordOf(collect, dic.GeneralLevelDicTable(), dic.TechnologyUnlockDicTable(), dic.EquipDicTable());
+    ForEachRecordOf(collect, dic.GeneralDicTable(), dic.GeneralLevelDicTable(), dic.TechnologyUnlockDicTable(),
+                    dic.EquipDicTable());
     for (const ItemID cost : costs) EXPECT_TRUE(sources.contains(cost)) << ToString(cost);
 }
 
@@ -414,6 +449,11 @@ TEST_F(Content, TheTree) {
         if (row.PreTechId != TechnologyId::ID_0) {
             EXPECT_LE(NodeLevels(Number(row.PreTechId)).at(row.PreTechLv - 1)->LevelId, row.LevelId);
         }
+    }
+
+    for (const int card : {601022, 602024, 603025, 604028}) {
+        const TechnologyDicVo& row = dic.TechnologyDicTable()[static_cast<TechnologyId>(card)];
+        EXPECT_TRUE(row.TechType == TechnologyType::DanJu && row.NeedUnlock) << card;
     }
 
     std::vector<int> extraGenerals;
