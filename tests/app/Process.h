@@ -34,6 +34,7 @@ public:
                        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-C", folder_.Path(),
                         "XDG_RUNTIME_DIR=" + folder_.Path().string(), "SDL_AUDIODRIVER=none"});
         std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
         for (std::string& word : command) arguments.push_back(word.data());
         arguments.push_back(nullptr);
 

@@ -39,7 +39,7 @@ protected:
 
     /// Opens it for the first time, and lets it hide.
     SelfShowing& Hidden(const std::string& name) {
-        const auto module = made.emplace_back(std::make_shared<SelfShowing>());
+        auto module = made.emplace_back(std::make_shared<SelfShowing>());
         manager.assembly["UI." + name] = [module] { return module; };
         SendNotice(SystemEvent::OPEN_MODULE_TAG, name, "tag");
         module->Hide();

@@ -26,7 +26,7 @@ protected:
     /// Confirms the report, and gives its lower text.
     std::string ConfirmTips() {
         RunSeconds(0.4F);
-        const std::string text = Tips().txt_Tips->Text();
+        std::string text = Tips().txt_Tips->Text();
         Tap(Tips().btn_OK);
         EXPECT_EQ(guide->ChildCount(), 0);
         return text;

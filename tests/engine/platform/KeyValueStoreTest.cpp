@@ -30,7 +30,8 @@ private:
 };
 
 TEST_F(KeyValueStoreTest, OnlyFlushedWritesOutliveTheProcess) {
-    const std::string awkward("赵'; DROP TABLE store; --\0\xFF", 29);
+    using namespace std::string_literals;
+    const std::string awkward = "赵'; DROP TABLE store; --\0\xFF"s;
     auto& store = Reopen();
     store.SetString(awkward, awkward);
     store.SetString("digits", "12");

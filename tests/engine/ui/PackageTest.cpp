@@ -53,7 +53,8 @@ TEST_F(PackageTest, AFaultNamesItsFileLineAndElement) {
         {"<transition name='t'><tween target='gone' alpha='0 1'/></transition>", "no child \"gone\""},
         {"<image></text>", "mismatch"},
     };
-    for (const auto& [xml, message] : cases) {
+    for (const auto& [source, message] : cases) {
+        const std::string& xml = source;  // A lambda may not capture a structured binding in every compiler.
         EXPECT_THAT([&] { Show("\n\n" + xml); },
                     ThrowsMessage<Error>(AllOf(HasSubstr("Test_layout.xml:3"), HasSubstr(message))));
     }

@@ -27,6 +27,7 @@ void WriteSave(const std::filesystem::path& file, void (*play)()) {
     if (!data::DataFileManager::Inst().SaveFile()) throw engine::Error("{} could not be saved.", file.string());
 
     std::vector<std::string> members;
+    members.reserve(std::size(test::kDocumentKeys));
     for (const char* key : test::kDocumentKeys) {
         members.push_back(fmt::format(R"("{}": {})", key, engine::Instance<engine::KeyValueStore>().GetString(key)));
     }

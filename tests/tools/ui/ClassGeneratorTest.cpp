@@ -65,7 +65,8 @@ TEST_F(ClassGeneratorTest, AFaultNamesItsFileAndLine) {
         {"<component name='A'/><label name='A'/>", "name of another item"},
         {"<component name='A' id='1'/><label name='B' id='1'/>", "id of another item"},
     };
-    for (const auto& [xml, message] : cases) {
+    for (const auto& [source, message] : cases) {
+        const std::string& xml = source;  // A lambda may not capture a structured binding in every compiler.
         EXPECT_THAT([&] { return Generate(xml); }, ::testing::ThrowsMessage<engine::ui::MarkupError>(
                                                        AllOf(HasSubstr("Shop/Main.xml:2"), HasSubstr(message))));
     }
