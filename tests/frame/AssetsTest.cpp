@@ -27,8 +27,8 @@ TEST_F(AssetsTest, AnAssetThatIsMissingOrOfAnotherKindIsNull) {
 TEST_F(AssetsTest, AnAsynchronousLoadCallsBackInALaterFrame) {
     AddAsset("Dictionary/logs.asset", R"({"type": "LogConfig", "Log": false})");
     ResManager::Asset<LogConfig> loaded;
-    ResManager::Inst().LoadDictionaryAsync<LogConfig>("logs",
-                                                      [&](ResManager::Asset<LogConfig> asset) { loaded = asset; });
+    ResManager::Inst().LoadDictionaryAsync<LogConfig>(
+        "logs", [&](ResManager::Asset<LogConfig> asset) { loaded = std::move(asset); });
     EXPECT_FALSE(loaded);
     RunFrames();
     ASSERT_TRUE(loaded);
