@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -22,16 +23,24 @@ public:
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
 
-    /// The pixels, with straight alpha. Decodes anew at every call.
+    /// The pixels, with straight alpha. Decodes anew at every call, but for the first after `DecodeAhead`, which
+    /// takes what that decoded.
     [[nodiscard]] Bitmap Decode() const;
+    /// Starts decoding on a worker thread, for a large picture that is soon to be drawn. Holds the pixels until they
+    /// are asked for.
+    void DecodeAhead() const;
 
 private:
+    struct Ahead;
+
     Texture() = default;
 
     int width_ = 0;
     int height_ = 0;
     std::string file_;
     Bitmap bitmap_;
+    mutable std::mutex aheadMutex_;
+    mutable std::shared_ptr<Ahead> ahead_;
 };
 
 }  // namespace engine

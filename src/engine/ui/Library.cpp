@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Value.h"
 
 namespace engine::ui {
 namespace {
+
+/// In design units: a quarter of the screen and more. Decoding one such picture takes tens of milliseconds.
+constexpr float kLargePicture = 720.0F * 1280 / 4;
 
 Element ReadLayout(const std::string& package, const Package::FileReader& reader) {
     const std::optional<std::string> xml = reader(package + "_layout", ".xml");
@@ -98,6 +104,13 @@ void Library::AddPictures(const std::string& package, const Package::FileReader&
             if (!bytes) throw Error("the picture {}.png is missing", file);
             return std::move(*bytes);
         };
+        if (item.size.x * item.size.y >= kLargePicture) largePictures_.push_back(&item);
+    }
+}
+
+void Library::DecodeLargePicturesAhead() {
+    for (const Item* picture : std::exchange(largePictures_, {})) {
+        Guarded([&] { picture->GetTexture().DecodeAhead(); });
     }
 }
 

@@ -24,6 +24,10 @@ public:
     /// Throws `Error` for an unknown URL.
     [[nodiscard]] const Item& Get(std::string_view url) const;
 
+    /// Starts decoding the large pictures of the packages loaded since the last call, beside the main thread, so that
+    /// the screen that first shows one does not wait for it. Only a run that draws calls it.
+    void DecodeLargePicturesAhead();
+
     void RegisterClass(const std::string& url, Package::Factory factory) { classes_[url] = factory; }
     /// Null when the item has no class of its own.
     [[nodiscard]] Package::Factory ClassOf(const Item& item) const;
@@ -42,6 +46,7 @@ private:
     ByName<std::vector<const Item*>> packages_;
     ByName<const Item*> urls_;
     ByName<Package::Factory> classes_;
+    std::vector<const Item*> largePictures_;  ///< Not yet decoded ahead.
 };
 
 }  // namespace engine::ui

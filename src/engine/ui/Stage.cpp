@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Library.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine::ui {
@@ -61,6 +62,7 @@ void Stage::SetFocus(TextInput* input) {
 
 void Stage::Render(DrawList& list) {
     FitScreen();
+    Instance<Library>().DecodeLargePicturesAhead();
     Draw(list, {Transform2D::Scaling(Vector2(pixelsPerUnit_))});
 }
 

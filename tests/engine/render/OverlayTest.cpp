@@ -91,6 +91,22 @@ TEST_F(OverlayTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
     for (int i = 0; i < kPictures; ++i) EXPECT_THAT(Pixel(i * 3 + 1, 5), Is(i * 10, 0, 0));
 }
 
+TEST(TextureTest, APictureDecodedAheadIsTheSameAndAFaultStillShowsWhenItIsDrawn) {
+    Bitmap gradient(300, 200);
+    for (std::size_t i = 0; i < gradient.Pixels.size(); ++i)
+        gradient.Pixels[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    const std::string file = gradient.EncodePng();
+    const auto texture = Texture::FromPng(file);
+    texture->DecodeAhead();
+    texture->DecodeAhead();  // Once is enough.
+    EXPECT_EQ(texture->Decode().Pixels, gradient.Pixels);
+    EXPECT_EQ(texture->Decode().Pixels, gradient.Pixels);  // Decoded anew.
+
+    const auto cut = Texture::FromPng(file.substr(0, file.size() / 2));
+    cut->DecodeAhead();
+    EXPECT_THROW((void)cut->Decode(), Error);
+}
+
 TEST_F(OverlayTest, ScreenshotsSurviveBothFormatsAndRubbishIsRefused) {
     list.AddRect({}, {{0, 0}, {kSize, 16}}, {kRed});
     Draw();
