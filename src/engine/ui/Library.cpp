@@ -110,7 +110,8 @@ void Library::AddPictures(const std::string& package, const Package::FileReader&
 
 void Library::DecodeLargePicturesAhead() {
     for (const Item* picture : std::exchange(largePictures_, {})) {
-        Guarded([&] { picture->GetTexture().DecodeAhead(); });
+        // A package unloaded meanwhile is not to be read any more.
+        if (Find(picture->nameUrl) == picture) Guarded([&] { picture->GetTexture().DecodeAhead(); });
     }
 }
 
