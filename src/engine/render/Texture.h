@@ -26,8 +26,8 @@ public:
     /// The pixels, with straight alpha. Decodes anew at every call, but for the first after `DecodeAhead`, which
     /// takes what that decoded.
     [[nodiscard]] Bitmap Decode() const;
-    /// Starts decoding on a worker thread, for a large picture that is soon to be drawn. Holds the pixels until they
-    /// are asked for.
+    /// Starts decoding on a worker thread, for a large picture that is soon to be drawn, however busy the frame that
+    /// draws it. Holds the pixels until they are asked for.
     void DecodeAhead() const;
 
 private:

@@ -15,9 +15,9 @@ class QuadPass {
 public:
     explicit QuadPass(int& drawCalls);
 
-    /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's.
-    /// Decodes at once what these quads show for the first time.
+    /// Decodes what these quads show for the first time, on all cores at once, before they are drawn one by one.
     void Warm(const std::vector<DrawList::Quad>& quads);
+    /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's.
     void Begin(const Matrix4& viewProjection);
     void Add(const DrawList::Quad& quad);
     void Add(const RenderQueue::EffectQuad& quad);
