@@ -1,8 +1,14 @@
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
 #include "frame/App.h"
 #include "frame/LogUtl.h"
 #include "frame/utils/BezierUtl.h"
 #include "frame/utils/CacheUtl.h"
 #include "frame/utils/ColorUtl.h"
+#include "frame/utils/FloatToText.h"
 #include "frame/utils/HashMap.h"
 #include "frame/utils/PermutationAndCombination.h"
 #include "frame/utils/TypeConverterStringToAny.h"
@@ -34,6 +40,35 @@ TEST_F(UtilitiesTest, PlaceholdersAreFilledInTurn) {
     EXPECT_EQ(ReplaceUtl::Replace("{0}", "<{1}{0}>", 1.5F), "<1.5{0}>");
     EXPECT_EQ(ReplaceUtl::ReplaceN("a\nb\r\r\nc\r", "|"), "a|b|c\r");
     EXPECT_EQ(ColorUtl::GetUbbColorTxt("12", ColorUtl::RED), "[color=#FF0000]12[/color]");
+}
+
+TEST(FloatToText, ShowsSevenDigitsAtMostAndNoTrailingZeros) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, std::string_view> cases[] = {
+        {2523.5999F, "2523.6"},  // Its shortest exact text is "2523.5999".
+        {3000, "3000"},
+        {-12.5F, "-12.5"},
+        {0.1F, "0.1"},
+        {1.0F / 3, "0.3333333"},
+        {2.0F / 3, "0.6666667"},
+        {123456.25F, "123456.3"},  // An exact half rounds away from zero.
+        {-123456.25F, "-123456.3"},
+        {9999999, "9999999"},
+        {12345678, "1.234568E+07"},
+        {1e11F, "1E+11"},  // 99999997952: the carry moves the exponent.
+        {0.0001F, "0.0001"},
+        {0.00012345678F, "0.0001234568"},
+        {1e-5F, "1E-05"},
+        {std::numeric_limits<float>::max(), "3.402823E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+        {0, "0"},
+        {-0.0F, "0"},
+        {std::nanf(""), "NaN"},
+        {kInfinity, "Infinity"},
+        {-kInfinity, "-Infinity"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FloatToText(value), text) << value;
+    EXPECT_EQ(ReplaceUtl::Replace("{0}/{1}", 2523.5999F, 2700.0F), "2523.6/2700");
 }
 
 TEST_F(UtilitiesTest, ACurveIsSampledFromEndToEnd) {

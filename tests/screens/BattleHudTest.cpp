@@ -113,6 +113,14 @@ TEST_F(BattleHudTest, ASlotsBarKeepsGameTime) {
     EXPECT_NEAR(slot.bar_Progress->GetValue(), slot.ecsGeneralVo->durTime, 0.1);
 }
 
+TEST_F(BattleHudTest, TheGatesHitPointsReadAsAPlayerWritesThem) {
+    EnterEmptyField();
+    battle::EcsUnitVo& gate = *Driver().redGateUnitVo;
+    gate.maxHp = 2700;
+    gate.hp = 2523.5999F;  // A float a step below 2523.6, as hits leave it.
+    RunSeconds(0.3F);
+    EXPECT_EQ(Main().txt_GateHp->Text(), "2523.6/2700");
+}
 TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
     struct Case {
         tables::SkillEffectType kind;

@@ -9,18 +9,22 @@
 #include <string_view>
 #include <type_traits>
 
+#include "frame/utils/FloatToText.h"
+
 namespace frame::ReplaceUtl {
 
 /// The text of one argument; nothing leaves its placeholder as it is.
 using Argument = std::optional<std::string>;
 
-/// An enumeration is written as its number.
+/// An enumeration is written as its number, and a float as a screen shows it.
 template <class T>
 [[nodiscard]] Argument ToArgument(const T& value) {
     if constexpr (std::is_same_v<T, std::nullopt_t> || std::is_null_pointer_v<T>) {
         return std::nullopt;
     } else if constexpr (requires { value.has_value(); }) {
         return value.has_value() ? ToArgument(*value) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return FloatToText(value);
     } else if constexpr (std::is_enum_v<T>) {
         return fmt::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else {

@@ -9,6 +9,7 @@
 #include "data/proxies/TechnologyDataProxy.h"
 #include "frame/performance/FPSUtl.h"
 #include "frame/platform/PlatformManager.h"
+#include "frame/utils/FloatToText.h"
 #include "screens/fight/UI_EcsFightMain.h"
 #include "screens/fight/UI_EcsGeneralSkillRender.h"
 #include "screens/fight/UI_EcsTechnologyRender.h"
@@ -56,7 +57,7 @@ void UI_EcsFightMain::UpdateGateHp() {
     const battle::UnitPtr& gate = EcsFightManager::Inst().redGateUnitVo;
     if (!gate) return;
     ShowHp(*bar_GateHp, *gate);
-    txt_GateHp->SetText(fmt::format("{}/{}", gate->hp, gate->maxHp));
+    txt_GateHp->SetText(fmt::format("{}/{}", frame::FloatToText(gate->hp), frame::FloatToText(gate->maxHp)));
 }
 
 void UI_EcsFightMain::UpdateTimes() {
