@@ -55,6 +55,22 @@ TEST(DriveTest, ASeedIsAWholeNumberThatFitsItsSixtyFourBits) {
     }
 }
 
+TEST(DriveTest, ThePreparedSavesAreMadeInOneNamedFolder) {
+    const std::string maker = test::Program("varantis-saves");
+    Process help({maker, "--help"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.Output(), HasSubstr("FOLDER"));
+    EXPECT_THAT(engine::ListFiles(help.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{maker}, {maker, "a", "b"}, {maker, "--early", "a"}, {maker, ""}}) {
+        Process run(command);
+        EXPECT_EQ(run.Wait(), 2) << command.size();
+        EXPECT_THAT(run.Errors(), testing::EndsWith(" (see --help).\n"));
+        EXPECT_EQ(std::ranges::count(run.Errors(), '\n'), 1) << run.Errors();
+        EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    }
+}
+
 TEST(DriveTest, DumpAndShotAgreeOnTheScreensPixels) {
     Process run({kDrive, "--size", "360x800", "-"}, "options --size 720x1280\ndump\nshot new/title.png\nquit\njump\n");
     ASSERT_EQ(run.Wait(), 0) << run.Errors();
