@@ -37,6 +37,40 @@ TEST(DriveTest, AFailedCommandEndsTheRunAndNamesItsLine) {
     }
 }
 
+TEST(DriveTest, ASeedIsAWholeNumberThatFitsItsSixtyFourBits) {
+    for (const char* seed : {"-1", "18446744073709551616", "123456789012345678901", "5x", "0x10", "+5", ""}) {
+        Process run({kDrive, "--seed", seed, "-"}, "dump\n");
+        EXPECT_EQ(run.Wait(), 1) << seed;
+        EXPECT_THAT(run.Errors(), HasSubstr("--seed: ")) << seed;
+        EXPECT_THAT(run.Errors(), HasSubstr("(see --help).\n")) << seed;
+        EXPECT_EQ(run.Output(), "");
+    }
+    Process script({kDrive, "-"}, "options --seed -1\ndump\n");
+    EXPECT_EQ(script.Wait(), 1);
+    EXPECT_THAT(script.Errors(), HasSubstr("stdin:1: options --seed -1: --seed: "));
+    EXPECT_EQ(script.Output(), "");
+    for (const char* seed : {"18446744073709551615", "0", "007"}) {
+        Process run({kDrive, "--seed", seed, "-"}, "quit\n");
+        EXPECT_EQ(run.Wait(), 0) << run.Errors();
+    }
+}
+
+TEST(DriveTest, ThePreparedSavesAreMadeInOneNamedFolder) {
+    const std::string maker = test::Program("varantis-saves");
+    Process help({maker, "--help"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_THAT(help.Output(), HasSubstr("FOLDER"));
+    EXPECT_THAT(engine::ListFiles(help.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{maker}, {maker, "a", "b"}, {maker, "--early", "a"}, {maker, ""}}) {
+        Process run(command);
+        EXPECT_EQ(run.Wait(), 2) << command.size();
+        EXPECT_THAT(run.Errors(), testing::EndsWith(" (see --help).\n"));
+        EXPECT_EQ(std::ranges::count(run.Errors(), '\n'), 1) << run.Errors();
+        EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    }
+}
+
 TEST(DriveTest, DumpAndShotAgreeOnTheScreensPixels) {
     Process run({kDrive, "--size", "360x800", "-"}, "options --size 720x1280\ndump\nshot new/title.png\nquit\njump\n");
     ASSERT_EQ(run.Wait(), 0) << run.Errors();

@@ -56,6 +56,27 @@ TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
     EXPECT_THAT(engine::ListFiles(data), ::testing::ElementsAre("lock", "store.db"));
 }
 
+TEST_F(ProgramTest, TakesOnlyAWholeNameForItsDataFolder) {
+    const std::string home = "HOME=" + folder.Path().string();
+    // Two for a wrong command line, one for a machine that the game cannot use.
+    const std::tuple<std::vector<std::string>, int, const char*> cases[] = {
+        {{home, game, "--data-dir", ""}, 2, "--data-dir: "},
+        {{home, game, "--data-dir="}, 2, "--data-dir: "},
+        {{"HOME=home", "XDG_DATA_HOME=data", game}, 1, "The home folder home is not"},
+        {{"HOME=", "XDG_DATA_HOME=", game}, 1, "no home folder"},
+        {{"env", "-u", "HOME", "-u", "XDG_DATA_HOME", game}, 1, "no home folder"},
+        {{home, "XDG_DATA_HOME=data", game}, 1, "no display"},
+    };
+    for (const auto& [command, code, words] : cases) {
+        Process process(command);
+        EXPECT_EQ(process.Wait(), code) << words;
+        EXPECT_THAT(process.Errors(), HasSubstr(words));
+        EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+        EXPECT_THAT(engine::ListFiles(process.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    }
+    EXPECT_THAT(engine::ListFiles(folder.Path()), ::testing::ElementsAre(".local/share/varantis/lock"));
+}
+
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});

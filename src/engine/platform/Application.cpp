@@ -42,10 +42,15 @@ fs::path Application::DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && fs::path(data).is_absolute()) {
         return fs::path(data) / "varantis";
     }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return fs::path(home) / ".local/share/varantis";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        throw Error("There is no home folder to keep saves in; name a folder with --data-dir.");
     }
-    throw Error("There is no home folder to keep saves in; name a folder with --data-dir.");
+    // A relative one would put the saves wherever the game happens to be started.
+    if (!fs::path(home).is_absolute()) {
+        throw Error("The home folder {} is not a full path; name a folder with --data-dir.", home);
+    }
+    return fs::path(home) / ".local/share/varantis";
 }
 
 fs::path Application::DefaultPackageFolder() {

@@ -31,7 +31,8 @@ struct Application {
 
     /// The version that the build gave the program.
     [[nodiscard]] static std::string BuiltVersion();
-    /// The user's own data folder for the game. Throws `Error` when the user has no home.
+    /// The user's own data folder for the game, under an absolute XDG_DATA_HOME or else under HOME. Throws `Error` when
+    /// the user has no home, or a relative one.
     [[nodiscard]] static std::filesystem::path DefaultDataFolder();
     /// The folder "package" beside the program's "bin" folder, whatever the working directory.
     [[nodiscard]] static std::filesystem::path DefaultPackageFolder();

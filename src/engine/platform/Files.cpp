@@ -77,6 +77,15 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     SyncFolder(file.parent_path());
 }
 
+fs::path UnreadableName(const fs::path& file) {
+    fs::path target;
+    for (int number = 1; target.empty() || fs::exists(target); ++number) {
+        target = file.parent_path() /
+                 fmt::format("{}-unreadable-{}{}", file.stem().string(), number, file.extension().string());
+    }
+    return target;
+}
+
 bool IsSafeRelativeName(std::string_view name) {
     const auto forbidden = [](unsigned char c) { return c < ' ' || c == 0x7F || c == '\\' || c == ':'; };
     if (std::ranges::any_of(name, forbidden)) return false;

@@ -18,6 +18,10 @@ namespace engine {
 /// new one, never a part. Creates missing folders. Throws `Error` on failure.
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
+/// Where a damaged file is kept beside itself: "store.db" goes to "store-unreadable-1.db", or to the first number
+/// after that which is free, so that nothing kept is ever overwritten.
+[[nodiscard]] std::filesystem::path UnreadableName(const std::filesystem::path& file);
+
 /// Whether a name from outside (a manifest, a server) stays inside any folder that it is joined to: names between
 /// "/", none of them empty, "." or "..", with no backslash, colon or control character.
 [[nodiscard]] bool IsSafeRelativeName(std::string_view name);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -74,10 +75,7 @@ private:
 /// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
 /// if a crash left one.
 fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
-    fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number) {
-        target = file.parent_path() / fmt::format("store-unreadable-{}.db", number);
-    }
+    const fs::path target = UnreadableName(file);
     // With a second link there is a store at every moment. Not every file system has them.
     std::error_code error;
     fs::create_hard_link(file, target, error);

@@ -1,9 +1,12 @@
 #include "engine/platform/Settings.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -11,15 +14,27 @@ namespace engine {
 void Settings::Load(const std::filesystem::path& file) {
     const auto text = ReadFile(file);
     if (!text) return;
+    std::map<std::string, std::string, std::less<>> found;
     try {
         const JsonDocument document(*text);
         for (const auto& [name, value] : document.Root().Members()) {
-            Set(std::string(name), value.IsNumber() ? std::to_string(value.AsInt64()) : value.AsString());
+            found.insert_or_assign(std::string(name),
+                                   value.IsNumber() ? std::to_string(value.AsInt64()) : value.AsString());
         }
     } catch (const Error&) {
         // The parser's own message would quote the text, and with it perhaps a key.
-        throw Error("The settings file {} must be one JSON object of strings and whole numbers.", file.string());
+        const auto kept = UnreadableName(file);
+        std::error_code error;
+        std::filesystem::rename(file, kept, error);
+        if (error) {
+            throw Error("The settings file {} is damaged and cannot be moved aside: {}.", file.string(),
+                        error.message());
+        }
+        LogWarning(fmt::format("The settings file {} was damaged: it is kept as {}, and the default settings hold.",
+                               file.string(), kept.string()));
+        return;
     }
+    for (auto& [name, value] : found) Set(name, std::move(value));
 }
 
 void Settings::Set(std::string name, std::string value) {

@@ -12,8 +12,9 @@ namespace engine {
 /// Whoever reads a setting names its default.
 class Settings {
 public:
-    /// Adds the members of a JSON object of strings and whole numbers. A missing file adds nothing; a malformed one
-    /// throws `Error`.
+    /// Adds the members of a JSON object of strings and whole numbers. A missing or unreadable file adds nothing. A
+    /// malformed one adds nothing either: it is renamed as `UnreadableName` says, and a warning names the kept file.
+    /// Throws `Error` when it cannot be renamed.
     void Load(const std::filesystem::path& file);
     void Set(std::string name, std::string value);
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Files.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Settings.h"
 #include "support/RuntimeTest.h"
@@ -46,7 +48,7 @@ TEST_F(FilesTest, OneCopyAtATimeHoldsADataFolder) {
     EXPECT_THAT([&] { FolderLock under(data / "lock/x"); }, ThrowsMessage<Error>(HasSubstr("cannot be written")));
 }
 
-TEST_F(FilesTest, SettingsOverrideDefaultsAndAFaultyFileIsNotQuoted) {
+TEST_F(FilesTest, SettingsOverrideDefaults) {
     const auto file = folder.Path() / "settings.json";
     Settings settings;
     settings.Load(file);
@@ -56,8 +58,43 @@ TEST_F(FilesTest, SettingsOverrideDefaultsAndAFaultyFileIsNotQuoted) {
     EXPECT_EQ(settings.Number("id", 3), 1234567);
     EXPECT_EQ(settings.Text("key", "other"), "12ab");
     EXPECT_THROW((void)settings.Number("key"), Error);
-    WriteFileDurably(file, R"({"key": "secret)");
-    EXPECT_THAT([&] { settings.Load(file); }, ThrowsMessage<Error>(Not(HasSubstr("secret"))));
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("settings.json"));
+    EXPECT_THAT(logLines, ::testing::IsEmpty());
+}
+
+TEST_F(FilesTest, ADamagedSettingsFileIsKeptAsideAndTheDefaultsHold) {
+    const auto file = folder.Path() / "settings.json";
+    const char* damaged[] = {
+        R"({"id": 5, "key": "secret)",
+        "",
+        R"(["id", 5])",
+        R"("id")",
+        R"({"id": 5, "on": true})",
+        R"({"id": 5, "share": 0.5})",
+        R"({"id": 5, "key": null})",
+        R"({"id": 5, "key": {"k": "secret"}})",
+        R"({"id": 5, "big": 1e30})",
+    };
+    int number = 0;
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        logLines.clear();
+        WriteFileDurably(file, text);
+        Settings settings;
+        settings.Load(file);
+        EXPECT_EQ(settings.Number("id", 3), 3);
+        EXPECT_EQ(settings.Text("key", "none"), "none");
+
+        const auto kept = folder.Path() / fmt::format("settings-unreadable-{}.json", ++number);
+        EXPECT_EQ(ReadFile(kept), text);
+        EXPECT_FALSE(exists(file));
+        ASSERT_EQ(logLines.size(), 1);
+        EXPECT_THAT(logLines[0], HasSubstr(kept.string()));
+        EXPECT_THAT(logLines[0], Not(HasSubstr("secret")));
+        settings.Load(file);
+        EXPECT_EQ(logLines.size(), 1);
+    }
+    EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(damaged));
 }
 
 TEST_F(FilesTest, TheVersionCodeFollowsTheVersion) {

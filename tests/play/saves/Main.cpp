@@ -1,5 +1,6 @@
 // Writes the prepared saves of the driven scripts into the folder that it is given.
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -37,11 +38,25 @@ void WriteSave(const std::filesystem::path& file, void (*play)()) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 2) throw engine::Error("Usage: varantis-saves FOLDER");
-    const std::filesystem::path folder = argv[1];
-    WriteSave(folder / "early.json", test::MakeEarlyGame);
-    WriteSave(folder / "late.json", test::MakeLateGame);
+    std::string folder;
+    CLI::App commandLine("Writes the prepared saves of the driven scripts, early.json and late.json, into a folder.",
+                         "varantis-saves");
+    commandLine.add_option("FOLDER", folder, "Where the two saves go")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& name) { return name.empty() ? "the folder's name is empty" : std::string(); }, ""));
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    }
+
+    WriteSave(std::filesystem::path(folder) / "early.json", test::MakeEarlyGame);
+    WriteSave(std::filesystem::path(folder) / "late.json", test::MakeLateGame);
     return 0;
+} catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "%s (see --help).\n", error.what());
+    return 2;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
