@@ -11,7 +11,9 @@ int main(int argc, char** argv) try {
 
     std::string dataFolder;
     CLI::App commandLine("Varantis: massed armies in ancient China.", "varantis");
-    commandLine.add_option("--data-dir", dataFolder, "Where saves and settings live (~/.local/share/varantis)")
+    commandLine
+        .add_option("--data-dir", dataFolder,
+                    "Where saves and settings live ($XDG_DATA_HOME/varantis, else ~/.local/share/varantis)")
         ->type_name("DIR")
         ->check(CLI::Validator(
             [](const std::string& name) { return name.empty() ? "the folder's name is empty" : std::string(); }, ""));
