@@ -92,6 +92,12 @@ EquipPtr EquipDataProxy::GetEquipByKeyId(int keyId) const {
     return FindBy(GetEquips(), &EquipVo::keyId, keyId);
 }
 
+std::vector<int> EquipDataProxy::GetShelvedKeys() const {
+    std::vector<int> keys;
+    for (const auto& shelved : equipFile_->equipVoList.shelved) keys.push_back(shelved.record->keyId);
+    return keys;
+}
+
 bool EquipDataProxy::HasEquip(int equipId) const {
     return FindBy(GetEquips(), &EquipVo::equipId, equipId) != nullptr;
 }
