@@ -53,8 +53,12 @@ EquipPropPtr RollProperty(const std::vector<tables::EquipPropRandom>& ranges, in
 
 void EquipDataProxy::Init() {
     equipFile_ = DataProxyExtension::GetFileData<EquipFile>();
-    for (const BigWeaponPtr& weapon : equipFile_->bigWeaponVoList) weapon->LoadInit();
+    for (const BigWeaponPtr& weapon : equipFile_->bigWeaponVoList) {
+        LiftToZero(weapon->level);
+        weapon->LoadInit();
+    }
     for (const EquipPtr& piece : GetEquips()) {
+        LiftToZero(piece->level, piece->intensity);
         piece->LoadInit();
         piece->UpdatePropAddValue();
     }

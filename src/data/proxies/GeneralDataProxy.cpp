@@ -29,7 +29,12 @@ bool IsKnownUnit(UnitId unitId) {
 
 void GeneralDataProxy::Init() {
     generalFile_ = DataProxyExtension::GetFileData<GeneralFile>();
+    LiftToZero(generalFile_->freeVisitNum);
+    for (const GeneralStudyPtr& study : GeneralStudyVos()) LiftToZero(study->allTime, study->studyTime);
     for (const GeneralPtr& general : GeneralVos()) {
+        LiftToZero(general->level, general->exploit, general->basePropAddCommand, general->basePropAddForce,
+                   general->basePropAddIntelligence);
+        for (const GeneralSkillPtr& skill : general->generalSkillVos) LiftToZero(skill->level);
         general->LoadInit();
         if (!IsKnownUnit(general->unitId)) general->unitId = GetRedGeneralUnitId(general->generalDicVo->UnitType);
     }
