@@ -17,6 +17,12 @@ namespace data {
     return Saturate(std::int64_t{a} + b);
 }
 
+/// Puts counts that a damaged save left below 0, or not a number, at 0: play never takes them lower.
+template <class... Counts>
+constexpr void LiftToZero(Counts&... counts) {
+    ((counts = counts >= 0 ? counts : Counts{}), ...);
+}
+
 /// `base` at level 1 and `step` more for each further level.
 [[nodiscard]] constexpr int GrowByLevel(int base, int step, int level) {
     return Saturate(base + step * (std::int64_t{level} - 1));

@@ -113,6 +113,81 @@ TEST_F(DamagedSave, SlotsAndPiecesAgreeAfterALoadAndKeysStayUnique) {
     EXPECT_EQ(Equips().AddNewEquip(kCap, 1)->keyId, 21);
 }
 
+TEST_F(DamagedSave, AWornPieceWithoutItsRowKeepsItsSlotAndIsWornAgainWhenTheRowReturns) {
+    const GeneralPtr footman = Recruit(kFootman);
+    const EquipPtr sword = Equips().AddNewEquip(kSword, 1);
+    const EquipPtr cap = Equips().AddNewEquip(kCap, 1);
+    Equips().ChangeEquip(footman, 0, sword);
+    Equips().ChangeEquip(footman, 2, cap);
+    Equips().UpdateCacheData(footman);
+    const int force = footman->AllForce();
+    const float attack = footman->attAdd;
+    const Documents dressed = Save();
+
+    std::erase_if(rows.equips, [](const EquipDicVo& row) { return row.Id == kSword; });
+    RestartWith(dressed);
+    GeneralPtr general = Generals().GetGeneral(kFootman);
+    EXPECT_THAT(general->equipIdList, ElementsAre(sword->keyId, -1, cap->keyId, -1));
+    EXPECT_EQ(general->GetEquipByIndex(0), nullptr);
+    EXPECT_EQ(general->AllForce(), force - 4);
+    EXPECT_EQ(general->attAdd, 0);
+    EXPECT_EQ(Equips().GetEquipByKeyId(sword->keyId), nullptr);
+    EXPECT_EQ(Save(), dressed);
+    // Nothing takes the empty-looking slot, so it still waits for its piece.
+    Equips().AutoRemoveEquip(general);
+    Equips().AutoEquip(general, GeneralPropType::FORCE);
+    EXPECT_THAT(general->equipIdList, ElementsAre(sword->keyId, -1, cap->keyId, -1));
+
+    rows = {};
+    SaveAndRestart();
+    general = Generals().GetGeneral(kFootman);
+    ASSERT_TRUE(general->GetEquipByIndex(0));
+    EXPECT_EQ(general->GetEquipByIndex(0)->keyId, sword->keyId);
+    EXPECT_EQ(general->GetEquipByIndex(0)->generalId, kFootman);
+    EXPECT_EQ(general->AllForce(), force);
+    EXPECT_EQ(general->attAdd, attack);
+    EXPECT_EQ(Save(), dressed);
+}
+
+TEST_F(DamagedSave, ASlotKeepsThePieceOutOfPlayOnlyForTheFirstGeneralThatNamesIt) {
+    RestartWith({
+        {"GeneralFile", R"({"generalVos":[{"generalId":1,"keyId":1000,"equipIdList":[20,21,-1,-1]},)"
+                        R"({"generalId":3,"keyId":1001,"equipIdList":[20,-1,-1,-1]}]})"},
+        {"EquipFile", R"({"equipVoList":[{"keyId":20,"equipId":404,"generalId":3}]})"},
+    });
+    EXPECT_THAT(Generals().GetGeneral(kFootman)->equipIdList, ElementsAre(20, -1, -1, -1));
+    EXPECT_THAT(Generals().GetGeneral(kArcher)->equipIdList, Each(-1));
+    EXPECT_THAT(Save().at("EquipFile"), HasSubstr(R"({"keyId":20,"equipId":404,"generalId":3})"));
+}
+
+TEST_F(DamagedSave, CountsBelowZeroBecomeZero) {
+    RestartWith({
+        {"PlayerFile", R"({"playerName":"Liu","natural":-5,"totalNatural":-5,"winNum":-5,"playNum":-5,)"
+                       R"("technologyVoList":[{"technologyId":605001,"addValue":-5,"lv":-5}]})"},
+        {"GeneralFile", R"({"freeVisitNum":-5,"generalVos":[{"generalId":1,"keyId":1000,"level":-5,"exploit":-5,)"
+                        R"("basePropAddCommand":-5,"basePropAddForce":-5,"basePropAddIntelligence":-5,)"
+                        R"("generalSkillVos":[{"skillId":501001,"level":-5}]}],)"
+                        R"("generalStudyVos":[{"generalPropType":1,"generalId":1,"allTime":-5,"studyTime":-5}]})"},
+        {"FightFile", R"({"levelCompleteVos":[{"id":1,"time":-5}],"hookVos":[{"chapterId":1,"totalTime":60,)"
+                      R"("durTime":-5.0}],"autoPickupTime":-5.0,"totalLevelTime":-5.0})"},
+        {"ItemFile", R"({"itemVoList":[{"itemId":2,"num":-5}],"allLand":-5,"tradeNum":-5})"},
+        {"TimeFile", R"({"gameTime":-5})"},
+        {"EquipFile", R"({"equipVoList":[{"keyId":1,"level":-5,"equipId":1,"generalId":-3,"intensity":-5}],)"
+                      R"("bigWeaponVoList":[{"bigWeaponId":1,"level":-5}]})"},
+    });
+    EXPECT_EQ(Items().GetItemNum(ItemID::COIN), 0);
+    ASSERT_TRUE(Generals().HasGeneral(kFootman));
+    EXPECT_EQ(Generals().GetGeneral(kFootman)->AllForce(), 20);
+    EXPECT_EQ(Fights().GetLevelCompleteVo(1)->time, 0);
+    EXPECT_EQ(Clock().GameTime(), 0);
+
+    const Documents saved = Save();
+    for (const auto& [key, text] : saved) EXPECT_THAT(text, Not(HasSubstr("-5"))) << key;
+    // What may rightly be negative stays: a piece's wearer and an empty slot.
+    EXPECT_THAT(saved.at("EquipFile"), HasSubstr(R"("generalId":-3)"));
+    EXPECT_THAT(saved.at("GeneralFile"), HasSubstr(R"("equipIdList":[-1,-1,-1,-1])"));
+}
+
 TEST_F(DamagedSave, RecordsWithoutRowsStayOutOfPlayAndInTheSave) {
     PlayALittle();
     Documents documents = Save();

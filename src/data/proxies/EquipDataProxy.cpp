@@ -53,8 +53,12 @@ EquipPropPtr RollProperty(const std::vector<tables::EquipPropRandom>& ranges, in
 
 void EquipDataProxy::Init() {
     equipFile_ = DataProxyExtension::GetFileData<EquipFile>();
-    for (const BigWeaponPtr& weapon : equipFile_->bigWeaponVoList) weapon->LoadInit();
+    for (const BigWeaponPtr& weapon : equipFile_->bigWeaponVoList) {
+        LiftToZero(weapon->level);
+        weapon->LoadInit();
+    }
     for (const EquipPtr& piece : GetEquips()) {
+        LiftToZero(piece->level, piece->intensity);
         piece->LoadInit();
         piece->UpdatePropAddValue();
     }
@@ -90,6 +94,12 @@ EquipList EquipDataProxy::GetUnusedEquipsByEquipType(EquipType equipType, tables
 
 EquipPtr EquipDataProxy::GetEquipByKeyId(int keyId) const {
     return FindBy(GetEquips(), &EquipVo::keyId, keyId);
+}
+
+std::vector<int> EquipDataProxy::GetShelvedKeys() const {
+    std::vector<int> keys;
+    for (const auto& shelved : equipFile_->equipVoList.shelved) keys.push_back(shelved.record->keyId);
+    return keys;
 }
 
 bool EquipDataProxy::HasEquip(int equipId) const {

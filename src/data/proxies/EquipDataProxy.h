@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/files/SaveFiles.h"
 #include "data/proxies/IDataProxy.h"
@@ -26,6 +27,8 @@ public:
     /// The unworn pieces of a slot that a general of `unitType` may wear.
     [[nodiscard]] EquipList GetUnusedEquipsByEquipType(tables::EquipType equipType, tables::UnitType unitType) const;
     [[nodiscard]] EquipPtr GetEquipByKeyId(int keyId) const;
+    /// The keys of the stored pieces that are out of play until their rows return.
+    [[nodiscard]] std::vector<int> GetShelvedKeys() const;
     [[nodiscard]] bool HasEquip(int equipId) const;
     /// The type that a slot takes; a weapon for an index that is no slot.
     [[nodiscard]] static tables::EquipType GetEquipTypeByIndex(int index);

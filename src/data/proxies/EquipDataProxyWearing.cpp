@@ -74,6 +74,8 @@ void EquipDataProxy::UpdateCacheData(const GeneralPtr& generalVo) {
 void EquipDataProxy::AutoEquip(const GeneralPtr& generalVo, GeneralPropType sortGeneralPropType) {
     const SuitId suit = BegunSuit(*generalVo);
     for (int index = 0; index < kEquipSlots; ++index) {
+        // A piece out of play keeps its slot unless another piece takes it.
+        const int waiting = generalVo->equipVos[index] ? kEmptySlot : generalVo->equipIdList[index];
         EmptySlot(*generalVo, index);  // What it held is a candidate again.
         EquipList candidates =
             GetUnusedEquipsByEquipType(GetEquipTypeByIndex(index), Linked(generalVo->generalDicVo).UnitType);
@@ -82,13 +84,19 @@ void EquipDataProxy::AutoEquip(const GeneralPtr& generalVo, GeneralPropType sort
             SortByPropType(candidates, sortGeneralPropType);
             pick = FirstOfSuit(candidates, SuitId::None);
         }
-        ChangeEquip(generalVo, index, std::move(pick));
+        if (pick) {
+            ChangeEquip(generalVo, index, std::move(pick));
+        } else {
+            generalVo->equipIdList[index] = waiting;
+        }
     }
     UpdateCacheData(generalVo);
 }
 
 void EquipDataProxy::AutoRemoveEquip(const GeneralPtr& generalVo) {
-    for (int index = 0; index < kEquipSlots; ++index) EmptySlot(*generalVo, index);
+    for (int index = 0; index < kEquipSlots; ++index) {
+        if (generalVo->equipVos[index]) EmptySlot(*generalVo, index);  // A piece out of play stays where it is.
+    }
     UpdateCacheData(generalVo);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Lists.h"
+#include "data/Saturate.h"
 #include "data/proxies/DataProxyExtension.h"
 
 namespace data {
@@ -29,14 +30,16 @@ void FightDataProxy::Init() {
     for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
         if (std::find(slots.begin(), slot, *slot) != slot) *slot = kEmptySlot;  // A general stands in one slot only.
     }
-    Opened(fightFile_->levelCompleteVos);
+    for (const LevelCompletePtr& record : Clears()) LiftToZero(record->time);
     for (const HookPtr& team : Hooks()) {
         team->generalIds.resize(kHookSlots, kEmptySlot);
+        LiftToZero(team->durTime);
         // The yield grows with it, and collecting millions of pieces would hang the game.
         team->totalTime = std::clamp(team->totalTime, 0, kLongestHookSeconds);
     }
     // It becomes the time scale: at 0 the game would stand still, and at a million a frame would never end.
     if (FightSpeed() < 1 || FightSpeed() > kTopSpeed) SetFightSpeed(1);
+    LiftToZero(fightFile_->autoPickupTime, fightFile_->totalLevelTime);
 }
 
 void FightDataProxy::Run() {

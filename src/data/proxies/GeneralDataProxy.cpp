@@ -29,7 +29,12 @@ bool IsKnownUnit(UnitId unitId) {
 
 void GeneralDataProxy::Init() {
     generalFile_ = DataProxyExtension::GetFileData<GeneralFile>();
+    LiftToZero(generalFile_->freeVisitNum);
+    for (const GeneralStudyPtr& study : GeneralStudyVos()) LiftToZero(study->allTime, study->studyTime);
     for (const GeneralPtr& general : GeneralVos()) {
+        LiftToZero(general->level, general->exploit, general->basePropAddCommand, general->basePropAddForce,
+                   general->basePropAddIntelligence);
+        for (const GeneralSkillPtr& skill : general->generalSkillVos) LiftToZero(skill->level);
         general->LoadInit();
         if (!IsKnownUnit(general->unitId)) general->unitId = GetRedGeneralUnitId(general->generalDicVo->UnitType);
     }
@@ -50,20 +55,24 @@ void GeneralDataProxy::Run() {
 }
 
 // Who wears what is stored twice, in the slots and on the pieces, and the two disagree when either document was lost.
-// The slots decide: a piece goes to the first one that names it.
+// The slots decide: a piece goes to the first one that names it. A piece that waits for its row keeps that slot, which
+// stays empty until the row returns; a slot whose piece is gone altogether is emptied.
 void GeneralDataProxy::RebuildWornEquipment() {
     const EquipDataProxy& equips = EquipDataProxy::Inst();
     for (const EquipPtr& piece : equips.GetEquips()) piece->generalId = std::min(piece->generalId, 0);
+    std::vector<int> waiting = equips.GetShelvedKeys();
     for (const GeneralPtr& general : GeneralVos()) {
         for (int index = 0; index < kEquipSlots; ++index) {
             int& key = general->equipIdList[index];
             EquipPtr piece = key != kEmptySlot ? equips.GetEquipByKeyId(key) : nullptr;
+            general->equipVos[index] = nullptr;
             if (piece && !piece->IsUsed()) {
                 piece->generalId = general->generalId;
                 general->equipVos[index] = std::move(piece);
+            } else if (const auto shelved = std::ranges::find(waiting, key); !piece && shelved != waiting.end()) {
+                waiting.erase(shelved);
             } else {
                 key = kEmptySlot;
-                general->equipVos[index] = nullptr;
             }
         }
         general->UpdateSuitAndBonuses();

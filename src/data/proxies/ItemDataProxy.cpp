@@ -25,7 +25,11 @@ constexpr auto kShortOfItemText = tables::LanID::ID_1010002;
 
 void ItemDataProxy::Init() {
     itemFile_ = DataProxyExtension::GetFileData<ItemFile>();
-    for (const ItemPtr& stack : itemFile_->itemVoList) stack->LoadInit();
+    for (const ItemPtr& stack : itemFile_->itemVoList) {
+        LiftToZero(stack->num);
+        stack->LoadInit();
+    }
+    LiftToZero(itemFile_->allLand, itemFile_->tradeNum);
     tradeNumConfig_ = tables::ConfigUtl::GetConfig<int>(kTradesPerMonth);
 }
 

@@ -9,7 +9,11 @@ namespace data {
 
 void PlayerDataProxy::Init() {
     playerFile_ = DataProxyExtension::GetFileData<PlayerFile>();
-    for (const TechnologyPtr& talent : playerFile_->technologyVoList) talent->LoadInit();
+    LiftToZero(playerFile_->natural, playerFile_->totalNatural, playerFile_->winNum, playerFile_->playNum);
+    for (const TechnologyPtr& talent : playerFile_->technologyVoList) {
+        LiftToZero(talent->addValue, talent->lv);
+        talent->LoadInit();
+    }
     for (const AchievementPtr& achievement : playerFile_->achievementVoList) achievement->LoadInit();
 }
 

@@ -10,6 +10,7 @@ namespace NoticeEvent = frame::NoticeEvent;
 
 void TimeDataProxy::Init() {
     timeFile_ = DataProxyExtension::GetFileData<TimeFile>();
+    LiftToZero(timeFile_->gameTime);
     ChangeTime(timeFile_->gameTime);
 }
 

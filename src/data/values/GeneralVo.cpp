@@ -74,8 +74,9 @@ void GeneralVo::LoadInit() {
 }
 
 bool GeneralVo::HasRow() const {
+    // A level below 0 is damage, which the load mends to 0.
     return Tables().GeneralDicTable().GetGenralDicById(generalId) != nullptr &&
-           LevelRowAtOrBelow(generalId, level) != nullptr;
+           LevelRowAtOrBelow(generalId, std::max(level, 0)) != nullptr;
 }
 
 void GeneralVo::UpdateLevelInfo() {
