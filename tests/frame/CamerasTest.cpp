@@ -77,5 +77,21 @@ TEST_F(CamerasTest, TheFreeCameraKeepsToTheFirstAxisOfADragAndWalksWhereItLooks)
     EXPECT_EQ(engine::Camera::Main()->fieldOfView, 30);
 }
 
+TEST_F(CamerasTest, TheFreeCameraCountsTheFrameOfThePressEvenForATapWithinOneFrame) {
+    Load(R"({"name": "Rig", "children": [{"name": "Eye", "behaviours": [{"type": "CameraRound", "target": "Rig"}]}]})");
+    RunFrames();
+    const auto turn = [this](std::initializer_list<InputEvent> frame) {
+        for (const InputEvent& event : frame) engine::Instance<engine::Input>().Push(event);
+        RunFrames();
+        return engine::ToEuler(Find("Rig")->Rotation()).y;
+    };
+    EXPECT_NEAR(turn({InputEvent::PointerDown({0, 600}), InputEvent::PointerMove({30, 600})}), 3, 0.01F);
+    turn({InputEvent::PointerUp({30, 600})});
+    EXPECT_NEAR(turn({InputEvent::PointerDown({100, 600}), InputEvent::PointerMove({150, 600}),
+                      InputEvent::PointerUp({150, 600})}),
+                8, 0.01F);
+    EXPECT_NEAR(turn({InputEvent::PointerMove({500, 600})}), 8, 0.01F);  // The tap is over.
+}
+
 }  // namespace
 }  // namespace frame

@@ -9,6 +9,11 @@
 namespace frame {
 namespace {
 
+int freeCalls = 0;
+void CountFreely() {
+    ++freeCalls;
+}
+
 class TimerTest : public test::RuntimeTest, public engine::Trackable {
 public:
     void Count() { ++calls; }
@@ -43,6 +48,14 @@ TEST_F(TimerTest, RegisteringAnEqualCallbackStartsItAfresh) {
     EXPECT_EQ(calls, 0);
     RunSeconds(2);
     EXPECT_EQ(calls, 1);
+
+    timers.Regist(1, TimerUtl::kForever, &CountFreely);
+    timers.Regist(1, TimerUtl::kForever, &CountFreely);
+    RunSeconds(1.1F);
+    EXPECT_EQ(freeCalls, 1);
+    timers.UnRegist(&CountFreely);
+    RunSeconds(2);
+    EXPECT_EQ(freeCalls, 1);
 }
 
 TEST_F(TimerTest, AllThatAreDueInAStepAreCalledByPriority) {

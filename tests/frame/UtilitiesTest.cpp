@@ -110,8 +110,13 @@ TEST_F(UtilitiesTest, TextsAreReadAsWhatTheySpell) {
     };
     EXPECT_THAT(std::get<std::vector<bool>>(read(R"(["1", "0", "TRUE", "yes", "2"])", typeid(std::vector<bool>))),
                 ElementsAre(true, false, true, false, false));
-    EXPECT_THAT(std::get<std::vector<int>>(read(R"(["-12", 3])", typeid(std::vector<int>))), ElementsAre(-12, 3));
-    EXPECT_THROW(read(R"("1x")", typeid(int)), engine::Error);
+    EXPECT_THAT(std::get<std::vector<int>>(read(R"(["-12", 3, " 5", "+5", "-5 ", "\t7\n"])", typeid(std::vector<int>))),
+                ElementsAre(-12, 3, 5, 5, -5, 7));
+    EXPECT_EQ(std::get<int>(read(R"("-2147483648")", typeid(int))), std::numeric_limits<int>::min());
+    for (const char* wrong : {R"("1x")", R"("")", R"(" ")", R"("1 2")", R"("+-5")", R"("- 5")", R"("++5")", R"("5.0")",
+                              R"("2147483648")", R"("0x10")"}) {
+        EXPECT_THROW(read(wrong, typeid(int)), engine::Error) << wrong;
+    }
 }
 
 TEST_F(UtilitiesTest, ARecoveredObjectIsClearedAndPooledOnce) {

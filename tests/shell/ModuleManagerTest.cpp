@@ -25,13 +25,15 @@ struct CcModule : CModule {};
 struct PopModule : CWindow {};
 struct BrokenModule : CModule {};
 
-/// What the next panel does while it starts up.
+/// What the next panel does while it starts up, and while it is hidden.
 struct NextStartup : engine::Callback<> {};
+struct NextReset : engine::Callback<> {};
 
 struct TestPanel : engine::ui::Component, frame::Panel {
     int listeners = 0;
     void RegistListeners(bool isRegist) override { listeners += isRegist ? 1 : -1; }
     void Startup() override { std::exchange(engine::Instance<NextStartup>(), {})(); }
+    void Reset() override { std::exchange(engine::Instance<NextReset>(), {})(); }
 };
 
 struct NoBinder {
@@ -69,6 +71,7 @@ protected:
     }
     static void Close(const char* module) { SendNotice(SystemEvent::CLOSE_MODULE, module); }
     static void AtNextStartup(const engine::Callback<>& action) { engine::Instance<NextStartup>() = {action}; }
+    static void AtNextReset(const engine::Callback<>& action) { engine::Instance<NextReset>() = {action}; }
 
     TestPanel& PanelOf(const char* module) const { return manager.GetModule(module)->panel->Cast<TestPanel>(); }
     [[nodiscard]] bool IsMaskUnder(const char* module) const {
@@ -122,6 +125,22 @@ TEST_F(ModuleManagerTest, AModuleClosedWhileItOpensEndsHiddenAndBlocksNothing) {
     }
     EXPECT_TRUE(manager.HasOpen("CcModule"));
     EXPECT_FALSE(manager.topMask->IsVisible());
+}
+
+TEST_F(ModuleManagerTest, AnOpenThatAModuleAsksForWhileItHidesStandsUnlessItWaitsBehindAnother) {
+    Start("[]");
+    Open({"AModule"});
+    AtNextReset([] { SendNotice(SystemEvent::OPEN_MODULE, "AModule"); });
+    Close("AModule");
+    EXPECT_TRUE(manager.HasOpen("AModule"));
+
+    SendNotice(SystemEvent::OPEN_MODULE, "BModule");
+    AtNextReset([] { SendNotice(SystemEvent::OPEN_MODULE, "AModule"); });
+    Close("AModule");
+    RunFrames(2);
+    EXPECT_TRUE(manager.HasOpen("BModule"));
+    EXPECT_FALSE(manager.HasOpen("AModule"));
+    EXPECT_TRUE(manager.IsIdle());
 }
 
 TEST_F(ModuleManagerTest, AModuleThatFailsBlocksNothing) {

@@ -13,7 +13,7 @@ namespace engine {
 /// What every callback is, whatever its arguments: an identity to compare, and an owner to outlive.
 class CallbackId {
 public:
-    /// True when both call the same method on the same object, or are copies of one lambda's callback.
+    /// True when both call the same method or function on the same object, or are copies of one lambda's callback.
     bool operator==(const CallbackId& other) const {
         return owner_ == other.owner_ && method_ == other.method_ && (IsMethod() || target_ == other.target_);
     }
@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] bool IsMethod() const { return method_ != decltype(method_){}; }
 
     Lifetime owner_;
-    std::array<std::size_t, 2> method_{};  ///< The bytes of the method pointer; zero for a lambda.
+    std::array<std::size_t, 2> method_{};  ///< The bytes of the method or function pointer; zero for a lambda.
     std::shared_ptr<void> target_;
 };
 
@@ -32,12 +32,15 @@ protected:
 /// gone, and its target may leave out all the arguments.
 ///
 ///     Callback<int> byMethod{this, &Panel::OnCount};            // equal to any other made the same way
+///     Callback<int> byFunction = &OnCount;                      // so is this
 ///     Callback<int> byLambda{this, [=](int count) { ... }};     // equal only to its own copies
 ///     Callback<int> unowned = [](int count) { ... };            // must not capture what can die
 template <class... Args>
 class Callback : public CallbackId {
     template <class F, class... Leading>
     static constexpr bool kFits = std::is_invocable_v<F&, Leading..., Args...> || std::is_invocable_v<F&, Leading...>;
+    template <class F>
+    static constexpr bool kIsFunction = (std::is_pointer_v<F> && std::is_function_v<std::remove_pointer_t<F>>);
 
 public:
     Callback() = default;
@@ -73,6 +76,10 @@ public:
 private:
     template <class F>
     void Store(F function) {
+        if constexpr (kIsFunction<F>) {
+            static_assert(sizeof(function) <= sizeof(method_));
+            std::memcpy(method_.data(), &function, sizeof(function));
+        }
         target_ = std::shared_ptr<void>(
             new F(std::move(function)), +[](void* f) { delete static_cast<F*>(f); });
         invoke_ = [](void* f, [[maybe_unused]] Args... args) {

@@ -47,13 +47,13 @@ void CameraRound::OnLateUpdate() {
 
 void CameraRound::FollowDrag() {
     const auto& input = Instance<Input>();
-    if (input.PointerPressed() && input.PointerHeld() && !Instance<engine::ui::Stage>().IsPointerOverUi()) {
+    // The input counts no jump to where a finger lands, so the movement of the press's frame is all drag. A tap that
+    // is pressed and released within one frame drags for that frame, and ends with the next.
+    if (input.PointerPressed() && !Instance<engine::ui::Stage>().IsPointerOverUi()) {
         isTouchDown = true;
         if (target) originalTargetRotation = engine::ToEuler(target->Rotation());
         originalCameraRotation = engine::ToEuler(Object().Rotation());
-        return;  // A finger's jump to where it lands is no drag.
-    }
-    if (input.PointerReleased()) {
+    } else if (input.PointerReleased() || (isTouchDown && !input.PointerHeld())) {
         isTouchDown = isRotateX = isRotateY = false;
         moveDistanceX = moveDistanceY = 0;
     }

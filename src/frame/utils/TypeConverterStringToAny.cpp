@@ -14,12 +14,21 @@ std::string TextOf(engine::JsonNode node) {
     return node.IsString() ? node.AsString() : node.Dump();
 }
 
+/// Decimal digits with an optional sign, between optional blanks.
 int ReadInt(engine::JsonNode node) {
     const std::string text = TextOf(node);
-    const char* end = text.data() + text.size();
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    std::string_view number(text);
+    number.remove_prefix(std::min(number.find_first_not_of(kBlanks), number.size()));
+    number.remove_suffix(number.size() - std::min(number.find_last_not_of(kBlanks) + 1, number.size()));
+    if (number.starts_with('+') && number.size() > 1 && std::isdigit(static_cast<unsigned char>(number[1])) != 0) {
+        number.remove_prefix(1);
+    }
     int value = 0;
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end) throw engine::Error("\"{}\" is not an integer", text);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) {
+        throw engine::Error("\"{}\" is not an integer", text);
+    }
     return value;
 }
 

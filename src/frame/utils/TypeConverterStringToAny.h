@@ -14,7 +14,8 @@ namespace frame {
 struct TypeConverterStringToAny {
     using Value = std::variant<std::monostate, int, bool, std::vector<int>, std::vector<bool>>;
 
-    /// The value as `objectType`; nothing when that is none of `Value`'s. Throws for an integer that is not one.
+    /// The value as `objectType`; nothing when that is none of `Value`'s. An integer may have a sign and blanks around
+    /// it; throws for a text that is no 32-bit decimal integer.
     [[nodiscard]] static Value ReadJson(engine::JsonNode reader, const std::type_info& objectType);
     [[noreturn]] static std::string WriteJson(const Value& value);
     [[noreturn]] static bool CanConvert(const std::type_info& objectType);

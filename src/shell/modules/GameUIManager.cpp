@@ -230,11 +230,12 @@ Task<> GameUIManager::Show(Module module) {
 
 // Closing
 
+/// Hides first, then takes back the first waiting request. A request that the hiding itself makes, as the card choice
+/// does, is taken at once when nothing else opens; behind another open it waits, and is the one taken back.
 void GameUIManager::CloseModule(const std::string& moduleName) {
-    // The queue first: hiding may ask for the module anew, as the card choice does, and that request must stand.
+    if (const Module module = Find(moduleName)) StartHide(module);
     const auto queued = std::ranges::find(openCommandList, moduleName, &OpenModuleCommand::moduleName);
     if (queued != openCommandList.end()) openCommandList.erase(queued);
-    if (const Module module = Find(moduleName)) StartHide(module);
 }
 
 void GameUIManager::CloseAllWindow() {

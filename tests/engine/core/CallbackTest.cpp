@@ -13,6 +13,12 @@ struct Counter : Trackable {
     void Bump() { ++total; }
 };
 
+int frees = 0;
+void CountFree() {
+    ++frees;
+}
+void CountOtherFree() {}
+
 TEST(Callback, ComparesByObjectAndMethod) {
     Counter one;
     Counter other;
@@ -25,6 +31,22 @@ TEST(Callback, ComparesByObjectAndMethod) {
     const Callback<int> lambda{&one, nothing};
     EXPECT_EQ(lambda, Callback<int>(lambda));
     EXPECT_NE(lambda, Callback<int>(&one, nothing));
+}
+
+TEST(Callback, ComparesFreeFunctionsByFunction) {
+    Counter one;
+    EXPECT_EQ(Callback<int>(&CountFree), Callback<int>(&CountFree));
+    EXPECT_EQ(Callback<int>(&one, &CountFree), Callback<int>(&one, &CountFree));
+    EXPECT_NE(Callback<int>(&CountFree), Callback<int>(&CountOtherFree));
+    EXPECT_NE(Callback<int>(&CountFree), Callback<int>(&one, &CountFree));
+
+    Event<int> event;
+    event.Add(&CountFree);
+    event.Add(&CountFree);
+    event(1);
+    EXPECT_EQ(frees, 1);
+    event.Remove(&CountFree);
+    EXPECT_TRUE(event.IsEmpty());
 }
 
 TEST(Callback, AndHandleNoticeThatTheOwnerIsGone) {
