@@ -121,6 +121,7 @@ TEST_F(BattleHudTest, TheGatesHitPointsReadAsAPlayerWritesThem) {
     RunSeconds(0.3F);
     EXPECT_EQ(Main().txt_GateHp->Text(), "2523.6/2700");
 }
+
 TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
     struct Case {
         tables::SkillEffectType kind;
