@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -37,6 +40,45 @@ void PastDamage(const auto& read) {
     }
 }
 
+/// Reads one of the file's variable-length integers at `at`, and moves past it; nothing when the page ends first.
+std::optional<std::int64_t> ReadVarint(std::string_view page, std::size_t& at) {
+    std::uint64_t value = 0;
+    for (int length = 1; at < page.size(); ++length) {
+        const auto byte = static_cast<std::uint8_t>(page[at++]);
+        if (length == 9) return static_cast<std::int64_t>(value << 8 | byte);
+        value = value << 7 | (byte & 0x7F);
+        if ((byte & 0x80) == 0) return static_cast<std::int64_t>(value);
+    }
+    return std::nullopt;
+}
+
+/// Every rowid that a cell of a table's leaf page names, on whatever pages still look like one. A page cut short is
+/// read as the library reads it, with zeros for what is missing.
+std::set<std::int64_t> RowidsOnLeafPages(std::string_view file, int pageSizeInBytes) {
+    const auto pageSize = static_cast<std::size_t>(std::max(pageSizeInBytes, 0));
+    constexpr std::size_t kFileHeader = 100;
+    constexpr std::uint8_t kTableLeaf = 0x0D;
+    constexpr std::size_t kLeafHeader = 8;
+    const auto twoBytes = [](std::string_view page, std::size_t at) {
+        return static_cast<std::size_t>(static_cast<std::uint8_t>(page[at]) << 8 |
+                                        static_cast<std::uint8_t>(page[at + 1]));
+    };
+    std::set<std::int64_t> rowids;
+    for (std::size_t start = 0; pageSize > kFileHeader && start < file.size(); start += pageSize) {
+        std::string page(file.substr(start, pageSize));
+        page.resize(pageSize, '\0');
+        const std::size_t header = start == 0 ? kFileHeader : 0;
+        if (static_cast<std::uint8_t>(page[header]) != kTableLeaf) continue;
+        const std::size_t cells = twoBytes(page, header + 3);
+        for (std::size_t cell = 0; cell < cells && header + kLeafHeader + 2 * cell + 1 < pageSize; ++cell) {
+            std::size_t at = twoBytes(page, header + kLeafHeader + 2 * cell);
+            if (at >= pageSize || !ReadVarint(page, at)) continue;  // The length of the row comes first.
+            if (const auto rowid = ReadVarint(page, at)) rowids.insert(*rowid);
+        }
+    }
+    return rowids;
+}
+
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : connection_(connection) {
@@ -47,6 +89,7 @@ public:
     ~Statement() { sqlite3_finalize(statement_); }
 
     void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(statement_, index, value)); }
     void Bind(int index, const std::string& text) {
         Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
@@ -123,7 +166,7 @@ public:
     /// Makes a sound store at `target` of the rows that can still be read in a damaged one.
     static void Rebuild(const fs::path& damaged, const fs::path& target) {
         Values values;
-        PastDamage([&] { Database(damaged).Salvage(values); });
+        PastDamage([&] { Database(damaged).Salvage(damaged, values); });
         std::set<std::string> keys;
         for (const auto& entry : values) keys.insert(entry.first);
 
@@ -152,14 +195,19 @@ private:
         values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
     }
 
-    /// Row by row, so that a bad one costs no other.
-    void Salvage(Values& values) {
+    /// Row by row, so that a bad page costs only the rows on it. A row can only be read from a leaf page of the file,
+    /// which names its rowid, so asking for each rowid that such a page names misses none.
+    void Salvage(const fs::path& file, Values& values) {
         Query("PRAGMA writable_schema = ON");  // Lets a file be read that was cut short.
-        Statement ids(connection_.get(), "SELECT rowid FROM store NOT INDEXED");
-        while (ids.Step()) {
+        // Asked first, as it reads the file through the library, which rolls back what a crash left in a journal.
+        Statement pageSize(connection_.get(), "PRAGMA page_size");
+        pageSize.Step();
+        const auto bytes = ReadFile(file);
+        if (!bytes) return;
+        for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
             PastDamage([&] {
                 Statement row(connection_.get(), "SELECT * FROM store WHERE rowid = ?");
-                row.Bind(1, ids.Text(0));
+                row.Bind(1, rowid);
                 if (row.Step()) ReadRow(row, values);
             });
         }
