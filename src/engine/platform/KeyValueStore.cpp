@@ -20,6 +20,8 @@ namespace {
 constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalSuffix = "-journal";
 constexpr std::string_view kRebuiltSuffix = "-rebuilt";
+/// The header that every store file begins with.
+constexpr std::uintmax_t kHeaderSize = 100;
 
 struct SqliteFailure {
     int code;
@@ -56,7 +58,6 @@ std::optional<std::int64_t> ReadVarint(std::string_view page, std::size_t& at) {
 /// read as the library reads it, with zeros for what is missing.
 std::set<std::int64_t> RowidsOnLeafPages(std::string_view file, int pageSizeInBytes) {
     const auto pageSize = static_cast<std::size_t>(std::max(pageSizeInBytes, 0));
-    constexpr std::size_t kFileHeader = 100;
     constexpr std::uint8_t kTableLeaf = 0x0D;
     constexpr std::size_t kLeafHeader = 8;
     const auto twoBytes = [](std::string_view page, std::size_t at) {
@@ -64,10 +65,10 @@ std::set<std::int64_t> RowidsOnLeafPages(std::string_view file, int pageSizeInBy
                                         static_cast<std::uint8_t>(page[at + 1]));
     };
     std::set<std::int64_t> rowids;
-    for (std::size_t start = 0; pageSize > kFileHeader && start < file.size(); start += pageSize) {
+    for (std::size_t start = 0; pageSize > kHeaderSize && start < file.size(); start += pageSize) {
         std::string page(file.substr(start, pageSize));
         page.resize(pageSize, '\0');
-        const std::size_t header = start == 0 ? kFileHeader : 0;
+        const std::size_t header = start == 0 ? kHeaderSize : 0;
         if (static_cast<std::uint8_t>(page[header]) != kTableLeaf) continue;
         const std::size_t cells = twoBytes(page, header + 3);
         for (std::size_t cell = 0; cell < cells && header + kLeafHeader + 2 * cell + 1 < pageSize; ++cell) {
@@ -138,7 +139,7 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
 /// The store file. Every operation throws `SqliteFailure`.
 class KeyValueStore::Database {
 public:
-    explicit Database(const fs::path& file) {
+    explicit Database(const fs::path& file) : file_(file) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
         connection_.reset(connection);
@@ -147,6 +148,11 @@ public:
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
+        // The library would take it for a new file, and write over it.
+        std::error_code error;
+        if (const auto size = fs::file_size(file_, error); !error && size > 0 && size < kHeaderSize) {
+            throw SqliteFailure{SQLITE_NOTADB, "it is too short to be a store"};
+        }
         if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
@@ -166,7 +172,7 @@ public:
     /// Makes a sound store at `target` of the rows that can still be read in a damaged one.
     static void Rebuild(const fs::path& damaged, const fs::path& target) {
         Values values;
-        PastDamage([&] { Database(damaged).Salvage(damaged, values); });
+        PastDamage([&] { Database(damaged).Salvage(values); });
         std::set<std::string> keys;
         for (const auto& entry : values) keys.insert(entry.first);
 
@@ -197,12 +203,12 @@ private:
 
     /// Row by row, so that a bad page costs only the rows on it. A row can only be read from a leaf page of the file,
     /// which names its rowid, so asking for each rowid that such a page names misses none.
-    void Salvage(const fs::path& file, Values& values) {
+    void Salvage(Values& values) {
         Query("PRAGMA writable_schema = ON");  // Lets a file be read that was cut short.
         // Asked first, as it reads the file through the library, which rolls back what a crash left in a journal.
         Statement pageSize(connection_.get(), "PRAGMA page_size");
         pageSize.Step();
-        const auto bytes = ReadFile(file);
+        const auto bytes = ReadFile(file_);
         if (!bytes) return;
         for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
             PastDamage([&] {
@@ -229,6 +235,7 @@ private:
         statement.Step();
     }
 
+    fs::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 

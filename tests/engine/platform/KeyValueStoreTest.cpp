@@ -111,7 +111,9 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
     ASSERT_TRUE(store.Flush());
     const std::string whole = *ReadFile(file);
     RunSql("ALTER TABLE store RENAME TO other");
-    const std::vector<std::string> broken{"not a database", whole.substr(0, whole.size() / 2), *ReadFile(file)};
+    // Too short to be a store, even when it begins as one.
+    const std::vector<std::string> broken{"x", whole.substr(0, 99), "not a database", whole.substr(0, whole.size() / 2),
+                                          *ReadFile(file)};
 
     std::vector<std::filesystem::path> kept;
     for (const auto& bytes : broken) {
@@ -125,6 +127,10 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
     }
     for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), broken[i]);
     EXPECT_FALSE(Reopen().MovedAside());
+
+    WriteFileDurably(file, "");  // Only this, or no file at all, is a new store.
+    EXPECT_FALSE(Reopen().MovedAside());
+    EXPECT_EQ(ListFiles(folder.Path()).size(), broken.size() + 1);
 }
 
 TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
