@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <tuple>
 
@@ -143,6 +144,11 @@ public:
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
         connection_.reset(connection);
+        // Like a read-only file, one that may not be read says nothing of what it holds.
+        if (const int cause = sqlite3_system_errno(connection);
+            code != SQLITE_OK && (cause == EACCES || cause == EPERM)) {
+            throw SqliteFailure{SQLITE_PERM, "the permission to read it is missing"};
+        }
         if (code != SQLITE_OK) throw SqliteFailure{code, sqlite3_errstr(code)};
     }
 
