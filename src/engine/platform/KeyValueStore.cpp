@@ -265,8 +265,23 @@ void KeyValueStore::Open(const fs::path& folder) {
         } catch (const SqliteFailure& failure) {
             if (!failure.BlamesTheFile() || !fs::exists(file, ignored)) throw;
             const fs::path rebuilt = fs::path(file) += kRebuiltSuffix;
-            Database::Rebuild(file, rebuilt);
-            movedAside_ = MoveAside(file, rebuilt);
+            // Unless the damaged file has already been moved, and the copy is all that stands in its place.
+            const auto leaveNothingBehind = [&] {
+                if (!fs::exists(file, ignored)) return;
+                fs::remove(rebuilt, ignored);
+                fs::remove(fs::path(rebuilt) += kJournalSuffix, ignored);
+            };
+            try {
+                Database::Rebuild(file, rebuilt);
+                movedAside_ = MoveAside(file, rebuilt);
+            } catch (const SqliteFailure& failure) {
+                leaveNothingBehind();
+                throw Error("The save file {} is damaged, and no mended copy of it could be written: {}.",
+                            file.string(), failure.message);
+            } catch (...) {
+                leaveNothingBehind();
+                throw;
+            }
             load();
         }
     } catch (const SqliteFailure& failure) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 #include <map>
 
@@ -209,6 +211,34 @@ TEST_F(KeyValueStoreTest, AFileCutShortKeepsEveryRowThatCanStillBeReadOnItsOwn) 
         }
         EXPECT_EQ(keys, readable);
     }
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMendedOnAFullDiskStaysAsItWas) {
+    auto& store = Reopen();
+    for (int key = 0; key < 8; ++key) store.SetString(std::to_string(key), std::string(8000, 'x'));
+    ASSERT_TRUE(store.Flush());
+    const std::string damaged = ReadFile(file)->substr(0, 40000);
+    WriteFileDurably(file, damaged);
+
+    // Writes stop at 16 KiB, as on a disk that is nearly full.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16384, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    try {
+        Reopen();
+        ADD_FAILURE() << "The store opened.";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr(file.string() + " is damaged, and no mended copy of it could be written"));
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store.db"));
+    EXPECT_EQ(ReadFile(file), damaged);
+
+    EXPECT_TRUE(Reopen().MovedAside());  // With room again.
 }
 
 TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
