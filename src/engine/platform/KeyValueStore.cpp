@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalSuffix = "-journal";
 constexpr std::string_view kRebuiltSuffix = "-rebuilt";
+constexpr std::string_view kNoticeName = "store-damaged.txt";
 /// The header that every store file begins with.
 constexpr std::uintmax_t kHeaderSize = 100;
 
@@ -116,6 +117,11 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Names the file that a damaged store was moved to, until the player has been told.
+fs::path NoticeIn(const fs::path& folder) {
+    return folder / kNoticeName;
+}
+
 /// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
 /// if a crash left one.
 fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
@@ -123,6 +129,9 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
     for (int number = 1; target.empty() || fs::exists(target); ++number) {
         target = file.parent_path() / fmt::format("store-unreadable-{}.db", number);
     }
+    // First, so that no kill can leave the mended store in place unannounced.
+    const fs::path notice = NoticeIn(file.parent_path());
+    WriteFileDurably(notice, target.filename().string());
     // With a second link there is a store at every moment. Not every file system has them.
     std::error_code error;
     fs::create_hard_link(file, target, error);
@@ -131,7 +140,11 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
         fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
         fs::rename(replacement, file, error);
     }
-    if (error) throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
+    if (error) {
+        std::error_code ignored;
+        if (!fs::exists(target, ignored)) fs::remove(notice, ignored);
+        throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
+    }
     return target;
 }
 
@@ -288,6 +301,18 @@ void KeyValueStore::Open(const fs::path& folder) {
         throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
     }
     changed_.clear();
+    folder_ = folder;
+    // Moved by an earlier run, which ended before the player was told.
+    if (const auto name = ReadFile(NoticeIn(folder)); !movedAside_ && name && !name->empty()) {
+        movedAside_ = folder / *name;
+    }
+}
+
+void KeyValueStore::ForgetMovedAside() {
+    if (!movedAside_) return;
+    std::error_code ignored;  // Then the player is told again at the next start.
+    fs::remove(NoticeIn(folder_), ignored);
+    movedAside_.reset();
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

@@ -126,6 +126,9 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
         EXPECT_FALSE(fresh.HasKey("long"));
         fresh.SetInt("new", 1);
         EXPECT_TRUE(fresh.Flush());
+        auto& afterAKill = Reopen();  // Until the player has been told.
+        EXPECT_EQ(afterAKill.MovedAside(), kept.back());
+        afterAKill.ForgetMovedAside();
     }
     for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), broken[i]);
     EXPECT_FALSE(Reopen().MovedAside());
@@ -161,9 +164,11 @@ TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
     for (const auto& [damage, bytes, keepsLong] : cases) {
         SCOPED_TRACE(damage);
         WriteFileDurably(file, bytes);
-        const auto aside = Reopen().MovedAside();
+        auto& mended = Reopen();
+        const auto aside = mended.MovedAside();
         ASSERT_TRUE(aside);
         EXPECT_EQ(ReadFile(*aside), bytes);
+        mended.ForgetMovedAside();
 
         auto& next = Reopen();
         EXPECT_FALSE(next.MovedAside());
