@@ -117,8 +117,13 @@ void WelcomeModule::TellOfUnreadableSave() {
     auto* panel = UI_UnreadableSavePanel::CreateInstance();
     panel->txt_File->SetText(file->string());
     panel->btn_Ok->onClick.Add({panel, &UI_UnreadableSavePanel::Dispose});
+    panel->btn_Ok->onClick.Add({this, &WelcomeModule::ForgetUnreadableSave});
     panel->MakeFullScreen();
     mainUI_->AddChild(panel);
+}
+
+void WelcomeModule::ForgetUnreadableSave() {
+    Instance<engine::KeyValueStore>().ForgetMovedAside();
 }
 
 }  // namespace launcher

@@ -37,7 +37,9 @@ private:
     void ShowDeleteNoticePanel();
     void SureDeleteData();
     void CancelDeleteData();
+    /// Until then, every start tells of it again.
     void TellOfUnreadableSave();
+    void ForgetUnreadableSave();
 
     UI_WelcomeMain* mainUI_;
     UI_ClearNoticePanel* clearPanel_ = nullptr;

@@ -77,6 +77,24 @@ TEST_F(ProgramTest, TakesOnlyAWholeNameForItsDataFolder) {
     EXPECT_THAT(engine::ListFiles(folder.Path()), ::testing::ElementsAre(".local/share/varantis/lock"));
 }
 
+TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
+    const std::string bytes = "another user's, which the player may not read";
+    engine::WriteFileDurably(data / "store.db", bytes);
+    namespace fs = std::filesystem;
+    fs::permissions(data / "store.db", fs::perms::none);
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(data, fs::perms::all);
+    // As another user than the file's owner: root would read it anyway.
+    Process process({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "setpriv", "--reuid=nobody",
+                     "--regid=nogroup", "--clear-groups", game, "--data-dir", data});
+    ASSERT_FALSE(ReachesTheWelcomeScreen(process)) << "A new game began.";
+    EXPECT_EQ(process.Wait(), 1);
+    EXPECT_EQ(process.Errors(), "The save file " + (data / "store.db").string() +
+                                    " cannot be opened: the permission to read it is missing.\n");
+    EXPECT_THAT(engine::ListFiles(data), ::testing::ElementsAre("lock", "store.db"));
+    EXPECT_EQ(engine::ReadFile(data / "store.db"), bytes);
+}
+
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});

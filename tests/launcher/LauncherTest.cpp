@@ -198,15 +198,26 @@ TEST_F(LauncherTest, OnlyAConfirmedDialogDeletesTheData) {
     EXPECT_EQ(std::ranges::count(logLines, "====== 获取更新列表成功 ======"), 1);
 }
 
-TEST_F(LauncherTest, ThePlayerIsToldWhereAnUnreadableSaveWasPut) {
+TEST_F(LauncherTest, ThePlayerIsToldWhereAnUnreadableSaveWasPutEvenAfterAKill) {
     engine::WriteFileDurably(folder.Path() / "store.db", "not a database");
     Instance<engine::KeyValueStore>().Open(folder.Path());
-    const auto& welcome = Launch();
-    const auto* notice = Shown<UI_UnreadableSavePanel>(welcome);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(engine::ReadFile(notice->txt_File->Text()), "not a database");
-    notice->btn_Ok->FireClick();
-    EXPECT_EQ(Shown<UI_UnreadableSavePanel>(welcome), nullptr);
+    // Killed before the welcome screen, then while the notice is on it, then told.
+    for (int run = 0; run < 3; ++run) {
+        RestartRuntime();
+        Prepare();
+        Instance<engine::KeyValueStore>().Open(folder.Path());
+        const auto& welcome = Launch();
+        const auto* notice = Shown<UI_UnreadableSavePanel>(welcome);
+        ASSERT_NE(notice, nullptr) << run;
+        EXPECT_EQ(engine::ReadFile(notice->txt_File->Text()), "not a database");
+        if (run < 2) continue;
+        notice->btn_Ok->FireClick();
+        EXPECT_EQ(Shown<UI_UnreadableSavePanel>(welcome), nullptr);
+    }
+    RestartRuntime();
+    Prepare();
+    Instance<engine::KeyValueStore>().Open(folder.Path());
+    EXPECT_EQ(Shown<UI_UnreadableSavePanel>(Launch()), nullptr);
 }
 
 TEST_F(LauncherTest, TheVideoCardRewardsAfterThreeRealSecondsUnlessSkipped) {

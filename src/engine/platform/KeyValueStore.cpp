@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/core/Error.h"
@@ -18,6 +21,9 @@ namespace {
 constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalSuffix = "-journal";
 constexpr std::string_view kRebuiltSuffix = "-rebuilt";
+constexpr std::string_view kNoticeName = "store-damaged.txt";
+/// The header that every store file begins with.
+constexpr std::uintmax_t kHeaderSize = 100;
 
 struct SqliteFailure {
     int code;
@@ -38,6 +44,44 @@ void PastDamage(const auto& read) {
     }
 }
 
+/// Reads one of the file's variable-length integers at `at`, and moves past it; nothing when the page ends first.
+std::optional<std::int64_t> ReadVarint(std::string_view page, std::size_t& at) {
+    std::uint64_t value = 0;
+    for (int length = 1; at < page.size(); ++length) {
+        const auto byte = static_cast<std::uint8_t>(page[at++]);
+        if (length == 9) return static_cast<std::int64_t>(value << 8 | byte);
+        value = value << 7 | (byte & 0x7F);
+        if ((byte & 0x80) == 0) return static_cast<std::int64_t>(value);
+    }
+    return std::nullopt;
+}
+
+/// Every rowid that a cell of a table's leaf page names, on whatever pages still look like one. A page cut short is
+/// read as the library reads it, with zeros for what is missing.
+std::set<std::int64_t> RowidsOnLeafPages(std::string_view file, int pageSizeInBytes) {
+    const auto pageSize = static_cast<std::size_t>(std::max(pageSizeInBytes, 0));
+    constexpr std::uint8_t kTableLeaf = 0x0D;
+    constexpr std::size_t kLeafHeader = 8;
+    const auto twoBytes = [](std::string_view page, std::size_t at) {
+        return static_cast<std::size_t>(static_cast<std::uint8_t>(page[at]) << 8 |
+                                        static_cast<std::uint8_t>(page[at + 1]));
+    };
+    std::set<std::int64_t> rowids;
+    for (std::size_t start = 0; pageSize > kHeaderSize && start < file.size(); start += pageSize) {
+        std::string page(file.substr(start, pageSize));
+        page.resize(pageSize, '\0');
+        const std::size_t header = start == 0 ? kHeaderSize : 0;
+        if (static_cast<std::uint8_t>(page[header]) != kTableLeaf) continue;
+        const std::size_t cells = twoBytes(page, header + 3);
+        for (std::size_t cell = 0; cell < cells && header + kLeafHeader + 2 * cell + 1 < pageSize; ++cell) {
+            std::size_t at = twoBytes(page, header + kLeafHeader + 2 * cell);
+            if (at >= pageSize || !ReadVarint(page, at)) continue;  // The length of the row comes first.
+            if (const auto rowid = ReadVarint(page, at)) rowids.insert(*rowid);
+        }
+    }
+    return rowids;
+}
+
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : connection_(connection) {
@@ -48,6 +92,7 @@ public:
     ~Statement() { sqlite3_finalize(statement_); }
 
     void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(statement_, index, value)); }
     void Bind(int index, const std::string& text) {
         Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
@@ -72,10 +117,18 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Names the file that a damaged store was moved to, until the player has been told.
+fs::path NoticeIn(const fs::path& folder) {
+    return folder / kNoticeName;
+}
+
 /// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
 /// if a crash left one.
 fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
     const fs::path target = UnreadableName(file);
+    // First, so that no kill can leave the mended store in place unannounced.
+    const fs::path notice = NoticeIn(file.parent_path());
+    WriteFileDurably(notice, target.filename().string());
     // With a second link there is a store at every moment. Not every file system has them.
     std::error_code error;
     fs::create_hard_link(file, target, error);
@@ -84,7 +137,11 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
         fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
         fs::rename(replacement, file, error);
     }
-    if (error) throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
+    if (error) {
+        std::error_code ignored;
+        if (!fs::exists(target, ignored)) fs::remove(notice, ignored);
+        throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
+    }
     return target;
 }
 
@@ -93,15 +150,25 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
 /// The store file. Every operation throws `SqliteFailure`.
 class KeyValueStore::Database {
 public:
-    explicit Database(const fs::path& file) {
+    explicit Database(const fs::path& file) : file_(file) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
         connection_.reset(connection);
+        // Like a read-only file, one that may not be read says nothing of what it holds.
+        if (const int cause = sqlite3_system_errno(connection);
+            code != SQLITE_OK && (cause == EACCES || cause == EPERM)) {
+            throw SqliteFailure{SQLITE_PERM, "the permission to read it is missing"};
+        }
         if (code != SQLITE_OK) throw SqliteFailure{code, sqlite3_errstr(code)};
     }
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
+        // The library would take it for a new file, and write over it.
+        std::error_code error;
+        if (const auto size = fs::file_size(file_, error); !error && size > 0 && size < kHeaderSize) {
+            throw SqliteFailure{SQLITE_NOTADB, "it is too short to be a store"};
+        }
         if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
@@ -150,14 +217,19 @@ private:
         values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
     }
 
-    /// Row by row, so that a bad one costs no other.
+    /// Row by row, so that a bad page costs only the rows on it. A row can only be read from a leaf page of the file,
+    /// which names its rowid, so asking for each rowid that such a page names misses none.
     void Salvage(Values& values) {
         Query("PRAGMA writable_schema = ON");  // Lets a file be read that was cut short.
-        Statement ids(connection_.get(), "SELECT rowid FROM store NOT INDEXED");
-        while (ids.Step()) {
+        // Asked first, as it reads the file through the library, which rolls back what a crash left in a journal.
+        Statement pageSize(connection_.get(), "PRAGMA page_size");
+        pageSize.Step();
+        const auto bytes = ReadFile(file_);
+        if (!bytes) return;
+        for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
             PastDamage([&] {
                 Statement row(connection_.get(), "SELECT * FROM store WHERE rowid = ?");
-                row.Bind(1, ids.Text(0));
+                row.Bind(1, rowid);
                 if (row.Step()) ReadRow(row, values);
             });
         }
@@ -179,6 +251,7 @@ private:
         statement.Step();
     }
 
+    fs::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, sqlite3_close};
 };
 
@@ -202,14 +275,41 @@ void KeyValueStore::Open(const fs::path& folder) {
         } catch (const SqliteFailure& failure) {
             if (!failure.BlamesTheFile() || !fs::exists(file, ignored)) throw;
             const fs::path rebuilt = fs::path(file) += kRebuiltSuffix;
-            Database::Rebuild(file, rebuilt);
-            movedAside_ = MoveAside(file, rebuilt);
+            // Unless the damaged file has already been moved, and the copy is all that stands in its place.
+            const auto leaveNothingBehind = [&] {
+                if (!fs::exists(file, ignored)) return;
+                fs::remove(rebuilt, ignored);
+                fs::remove(fs::path(rebuilt) += kJournalSuffix, ignored);
+            };
+            try {
+                Database::Rebuild(file, rebuilt);
+                movedAside_ = MoveAside(file, rebuilt);
+            } catch (const SqliteFailure& failure) {
+                leaveNothingBehind();
+                throw Error("The save file {} is damaged, and no mended copy of it could be written: {}.",
+                            file.string(), failure.message);
+            } catch (...) {
+                leaveNothingBehind();
+                throw;
+            }
             load();
         }
     } catch (const SqliteFailure& failure) {
         throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
     }
     changed_.clear();
+    folder_ = folder;
+    // Moved by an earlier run, which ended before the player was told.
+    if (const auto name = ReadFile(NoticeIn(folder)); !movedAside_ && name && !name->empty()) {
+        movedAside_ = folder / *name;
+    }
+}
+
+void KeyValueStore::ForgetMovedAside() {
+    if (!movedAside_) return;
+    std::error_code ignored;  // Then the player is told again at the next start.
+    fs::remove(NoticeIn(folder_), ignored);
+    movedAside_.reset();
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

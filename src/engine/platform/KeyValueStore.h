@@ -25,8 +25,10 @@ public:
     /// file is moved aside (see `MovedAside`), and a new one takes its place with the keys that could still be read.
     /// Throws `Error` when no store can be kept in the folder.
     void Open(const std::filesystem::path& folder);
-    /// Where `Open` put a store file that was damaged.
+    /// Where `Open`, in this run or an earlier one, put a store file that was damaged, until `ForgetMovedAside`.
     [[nodiscard]] const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+    /// Once the player has been told of `MovedAside`: no later `Open` reports it again.
+    void ForgetMovedAside();
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
     /// `fallback` when the key is absent or holds an integer.
@@ -54,6 +56,7 @@ private:
     Values values_;
     std::set<std::string> changed_;
     std::unique_ptr<Database> database_;
+    std::filesystem::path folder_;
     std::optional<std::filesystem::path> movedAside_;
 };
 

@@ -1,6 +1,12 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
 
 #include "engine/platform/Files.h"
 #include "support/RuntimeTest.h"
@@ -21,6 +27,25 @@ protected:
         sqlite3_open(file.c_str(), &connection);
         EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(connection);
+    }
+
+    /// Calls `onRow` for each row that the statements give, past any error.
+    void ForEachRow(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        const char* rest = sql.c_str();
+        while (*rest != '\0') {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(connection, rest, -1, &statement, &rest) != SQLITE_OK) break;
+            while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) onRow(statement);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(connection);
+    }
+
+    static std::string Column(sqlite3_stmt* row, int column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+        return {bytes, bytes + sqlite3_column_bytes(row, column)};
     }
 
     const std::filesystem::path file = folder.Path() / "store.db";
@@ -88,7 +113,9 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
     ASSERT_TRUE(store.Flush());
     const std::string whole = *ReadFile(file);
     RunSql("ALTER TABLE store RENAME TO other");
-    const std::vector<std::string> broken{"not a database", whole.substr(0, whole.size() / 2), *ReadFile(file)};
+    // Too short to be a store, even when it begins as one.
+    const std::vector<std::string> broken{"x", whole.substr(0, 99), "not a database", whole.substr(0, whole.size() / 2),
+                                          *ReadFile(file)};
 
     std::vector<std::filesystem::path> kept;
     for (const auto& bytes : broken) {
@@ -99,9 +126,16 @@ TEST_F(KeyValueStoreTest, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
         EXPECT_FALSE(fresh.HasKey("long"));
         fresh.SetInt("new", 1);
         EXPECT_TRUE(fresh.Flush());
+        auto& afterAKill = Reopen();  // Until the player has been told.
+        EXPECT_EQ(afterAKill.MovedAside(), kept.back());
+        afterAKill.ForgetMovedAside();
     }
     for (std::size_t i = 0; i < broken.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), broken[i]);
     EXPECT_FALSE(Reopen().MovedAside());
+
+    WriteFileDurably(file, "");  // Only this, or no file at all, is a new store.
+    EXPECT_FALSE(Reopen().MovedAside());
+    EXPECT_EQ(ListFiles(folder.Path()).size(), broken.size() + 1);
 }
 
 TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
@@ -130,9 +164,11 @@ TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
     for (const auto& [damage, bytes, keepsLong] : cases) {
         SCOPED_TRACE(damage);
         WriteFileDurably(file, bytes);
-        const auto aside = Reopen().MovedAside();
+        auto& mended = Reopen();
+        const auto aside = mended.MovedAside();
         ASSERT_TRUE(aside);
         EXPECT_EQ(ReadFile(*aside), bytes);
+        mended.ForgetMovedAside();
 
         auto& next = Reopen();
         EXPECT_FALSE(next.MovedAside());
@@ -142,6 +178,72 @@ TEST_F(KeyValueStoreTest, DamageToTheFileCostsOnlyTheKeysThatItHits) {
         next.SetString("short", "changed");
         EXPECT_TRUE(next.Flush());
     }
+}
+
+TEST_F(KeyValueStoreTest, AFileCutShortKeepsEveryRowThatCanStillBeReadOnItsOwn) {
+    // Ten documents from a few hundred bytes to a few pages, saved again and again as a long game would, so that
+    // their rows and pages lie in no particular order.
+    auto& store = Reopen();
+    for (int save = 0; save < 40; ++save) {
+        for (int document = 0; document < 10; ++document) {
+            if ((save + document) % 3 == 0) continue;
+            const std::size_t size = 200 + (document * 4099 + save * 577) % 24000;
+            store.SetString(fmt::format("Document{}", document), std::string(size, static_cast<char>('a' + save % 26)));
+        }
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string whole = *ReadFile(file);
+    std::vector<std::int64_t> rowids;
+    ForEachRow("SELECT rowid FROM store", [&](sqlite3_stmt* row) { rowids.push_back(sqlite3_column_int64(row, 0)); });
+
+    constexpr std::size_t kPage = 4096;
+    for (std::size_t length = kPage; length < whole.size(); length += kPage) {
+        SCOPED_TRACE(length);
+        std::filesystem::remove(folder.Path() / "store-unreadable-1.db");
+        WriteFileDurably(file, whole.substr(0, length));
+        // What a read of each row on its own finds.
+        std::map<std::string, std::string> readable;
+        for (const auto rowid : rowids) {
+            ForEachRow(fmt::format("PRAGMA writable_schema = ON; SELECT key, value FROM store WHERE rowid = {}", rowid),
+                       [&](sqlite3_stmt* row) { readable[Column(row, 0)] = Sha256(Column(row, 1)); });
+        }
+
+        const auto& kept = Reopen();
+        std::map<std::string, std::string> keys;
+        for (int document = 0; document < 10; ++document) {
+            const auto key = fmt::format("Document{}", document);
+            if (kept.HasKey(key)) keys[key] = Sha256(kept.GetString(key));
+        }
+        EXPECT_EQ(keys, readable);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMendedOnAFullDiskStaysAsItWas) {
+    auto& store = Reopen();
+    for (int key = 0; key < 8; ++key) store.SetString(std::to_string(key), std::string(8000, 'x'));
+    ASSERT_TRUE(store.Flush());
+    const std::string damaged = ReadFile(file)->substr(0, 40000);
+    WriteFileDurably(file, damaged);
+
+    // Writes stop at 16 KiB, as on a disk that is nearly full.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{16384, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    try {
+        Reopen();
+        ADD_FAILURE() << "The store opened.";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr(file.string() + " is damaged, and no mended copy of it could be written"));
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store.db"));
+    EXPECT_EQ(ReadFile(file), damaged);
+
+    EXPECT_TRUE(Reopen().MovedAside());  // With room again.
 }
 
 TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
