@@ -217,6 +217,7 @@ private:
     friend class Builder;
     friend class Component;
     friend class Pointer;
+    friend class Pool;
 
     [[noreturn]] void RejectCast(const std::type_info& wanted) const;
     [[nodiscard]] Transform2D ToParent() const;
@@ -250,6 +251,7 @@ private:
     bool followsPointer_ = false;
     bool lent_ = false;      ///< Written inside an instance by the component around it, whose member it is.
     bool animates_ = false;  ///< So the many objects that never change by themselves cost nothing in a frame.
+    bool pooled_ = false;    ///< Waits in a pool.
     bool disposed_ = false;
 };
 
