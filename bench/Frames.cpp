@@ -12,7 +12,7 @@ void Report(const Melee& melee, benchmark::State& state) {
     const double engaged = 100.0 * melee.EngagedUnits() / static_cast<double>(state.range(0));
     state.counters["engaged%"] = engaged;
     state.counters["effects"] = melee.PlayingEffects();
-    state.counters["texts"] = melee.FloatingTexts();
+    state.counters["pops"] = melee.ShownPops();
     state.counters["perUnit"] = {static_cast<double>(state.range(0)),
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
     if (melee.LivingUnits() != state.range(0)) state.SkipWithError("Units died, so this measured a smaller battle.");

@@ -12,6 +12,7 @@
 #include "data/proxies/TechnologyDataProxy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Stage.h"
 #include "frame/Names.h"
 #include "frame/notices/NoticeEvent.h"
 #include "frame/notices/NoticeManager.h"
@@ -117,9 +118,13 @@ int Melee::PlayingEffects() const {
                             effects.lineRenderList.size() + effects.trailRenderList.size());
 }
 
-int Melee::FloatingTexts() const {
+int Melee::ShownPops() const {
     const shell::CModule* screen = shell::GameUIManager::Inst().GetModule(frame::ModuleName::EcsFight);
-    return screen->panel->Cast<screens::fight::UI_EcsFightMain>().popLayer->ChildCount();
+    const engine::ui::Component& pops = *screen->panel->Cast<screens::fight::UI_EcsFightMain>().popLayer;
+    const engine::Rect stage = engine::Instance<engine::ui::Stage>().StageRect();
+    return static_cast<int>(std::ranges::count_if(pops.Children(), [&](const engine::ui::Object* pop) {
+        return pop->IsDisplayed() && !pop->StageRect().Intersection(stage).IsEmpty();
+    }));
 }
 
 }  // namespace bench

@@ -24,8 +24,8 @@ public:
     [[nodiscard]] int EngagedUnits() const;
     /// Particles, lines and trails.
     [[nodiscard]] int PlayingEffects() const;
-    /// Damage numbers and names of skills.
-    [[nodiscard]] int FloatingTexts() const;
+    /// Damage numbers, names of skills and rewards that are on the screen.
+    [[nodiscard]] int ShownPops() const;
 
 private:
     void Enlist(int unitCount);

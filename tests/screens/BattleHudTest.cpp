@@ -1,7 +1,9 @@
+#include <set>
+
 #include "data/proxies/EquipDataProxy.h"
 #include "data/values/ItemVo.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
 #include "frame/App.h"
 #include "screens/BattleScreenTest.h"
 #include "screens/fight/UI_EcsFightGeneralPanel.h"
@@ -204,32 +206,69 @@ TEST_F(BattleHudTest, ACaptiveJoinsExactlyWhenThePanelSaysSo) {
     EXPECT_NEAR(joined, 20, 10);
 }
 
-TEST_F(BattleHudTest, AFloodOfReportsShowsAsASteadyFewThatNeverTouch) {
+TEST_F(BattleHudTest, EveryReportOfAFrameFloatsItsOwnPooledPopExactlyWhereItBelongs) {
     EnterEmptyField();
+    const engine::Camera& camera = *engine::Camera::Main();
+    const auto onLayer = [&](engine::Vector3 world) {
+        return Main().popLayer->ScreenToLocal(engine::Vector2(camera.WorldToScreen(world)));
+    };
+    // Both so near the left edge that a pop centred there reaches past it.
     const battle::UnitPtr gate = Driver().redGateUnitVo;
-    engine::Random random;
-    for (int frame = 0; frame < 120; ++frame) {
-        for (int report = 0; report < 10; ++report) {
-            gate->orcaBuildPosition = {random.Range(-14.0F, -6.0F), 0, random.Range(26.0F, 34.0F)};
-            Driver().DamageCall(123456, *gate, report % 2 == 0 ? effect_kind::kPlain : effect_kind::kCritical);
+    const float depth = camera.WorldToScreen(gate->OrcaPosition()).z;
+    gate->orcaBuildPosition = camera.ScreenToWorld({6, 700, depth});
+    const engine::Vector3 box = camera.ScreenToWorld({10, 500, depth});
+
+    std::set<const engine::ui::Object*> firstPops;
+    for (int round = 0; round < 2; ++round) {
+        for (int report = 0; report < 7; ++report) {
+            Driver().DamageCall(100 + report, *gate, report % 2 == 0 ? effect_kind::kPlain : effect_kind::kCritical);
             Driver().SkillCall(*gate, battle::skill::kChainLightning);
-        }
-        if (frame % 60 == 30) {
-            for (int box = 0; box < 3; ++box) Driver().RewardCall(gate->orcaBuildPosition, Coins(25), 0);
-            EXPECT_EQ(AllShown<UI_EcsReward>().size(), 3);
+            Driver().RewardCall(box, Coins(25), 0);
         }
         RunFrames();
 
-        const auto texts = AllShown<TextField>(*Main().popLayer);
-        ASSERT_THAT(texts.size(), testing::AllOf(testing::Ge(1), testing::Le(15)));
-        ASSERT_LE(AllShown<UI_EcsSkillShow>().size(), 1);
-        for (const TextField* one : texts) {
-            for (const TextField* other : texts) {
-                ASSERT_TRUE(one == other || one->StageRect().Intersection(other->StageRect()).IsEmpty())
-                    << one->Text() << " on " << other->Text() << " in frame " << frame;
-            }
+        const auto hits = AllShown<UI_EcsHpHit>(*Main().popLayer);
+        const auto skills = AllShown<UI_EcsSkillShow>(*Main().popLayer);
+        const auto rewards = AllShown<UI_EcsReward>(*Main().popLayer);
+        ASSERT_EQ(hits.size(), 7);
+        ASSERT_EQ(skills.size(), 7);
+        ASSERT_EQ(rewards.size(), 7);
+        std::set<const engine::ui::Object*> pops;
+        for (const UI_EcsHpHit* hit : hits) {
+            EXPECT_EQ(hit->Position(), onLayer(gate->OrcaPosition()) + engine::Vector2(0, -50));
+            pops.insert(hit);
         }
+        for (const UI_EcsSkillShow* skill : skills) {
+            EXPECT_EQ(skill->Position(), onLayer(gate->OrcaPosition()) + engine::Vector2(0, -100));
+            pops.insert(skill);
+        }
+        for (const UI_EcsReward* reward : rewards) {
+            EXPECT_EQ(reward->Position(), onLayer(box));
+            pops.insert(reward);
+        }
+        EXPECT_EQ(pops.size(), 21);
+        EXPECT_NEAR(hits.front()->Position().x, 6, 0.01);
+
+        RunSeconds(1.0F);
+        EXPECT_EQ(Main().popLayer->ChildCount(), 0) << "Each goes back to the pool when its transition ends.";
+        if (round == 0) firstPops = pops;
+        EXPECT_EQ(pops, firstPops) << "The second round takes the first one's pops again, and no others.";
     }
+}
+
+TEST_F(BattleHudTest, WithNumbersOffDamageAloneFloatsNothing) {
+    Saved().SetHitTxtShow(false);
+    EnterEmptyField();
+    for (int report = 0; report < 7; ++report) {
+        Driver().DamageCall(10, *Driver().redGateUnitVo, effect_kind::kCritical);
+        Driver().SkillCall(*Driver().redGateUnitVo, battle::skill::kSweep);
+        Driver().SkillCall(*Driver().redGateUnitVo, tables::TechnologyId{1});
+        Driver().RewardCall(Driver().redGateUnitVo->OrcaPosition(), Coins(5), 0);
+    }
+    RunFrames();
+    EXPECT_TRUE(AllShown<UI_EcsHpHit>().empty());
+    EXPECT_EQ(AllShown<UI_EcsSkillShow>().size(), 7);
+    EXPECT_EQ(AllShown<UI_EcsReward>().size(), 7);
 }
 
 }  // namespace

@@ -125,6 +125,25 @@ void DrawList::AddText(const Transform2D& transform, const Font& font, std::span
                            std::abs(transform.AxisX.x - transform.AxisY.y) < 1e-3f && shownSize <= kMaxGlyphPixels;
     const Transform2D fromPixels = isUpright ? Transform2D{} : transform * Transform2D::Scaling(Vector2{unitsPerPixel});
 
+    if (isUpright && !glyphs.empty()) {
+        // One quad for the whole line: a screen of floating numbers would be tens of thousands of glyphs.
+        const Vector2 first = glm::round(transform.Apply(glyphs.front().Pen));
+        std::vector<Font::Placed>& line = line_;
+        line.clear();
+        for (const PlacedGlyph& placed : glyphs) {
+            line.push_back(
+                {placed.Character, glm::ivec2(glm::round(transform.Apply(placed.Pen)) - first), placed.Tint});
+        }
+        const Font::Look look{static_cast<int>(pixelSize), style.Weight / unitsPerPixel, style.Outline / unitsPerPixel,
+                              style.OutlineColor};
+        const Font::Glyph& composed = font.Compose(line, look);
+        if (!composed.Picture) return;
+        const Vector2 corner = first + Vector2(static_cast<float>(composed.Left), static_cast<float>(-composed.Top));
+        Add({composed.Picture, CornersOf({corner, corner + SizeOf(*composed.Picture)}), CornersOf(kWholeTexture),
+             Paint{{1, 1, 1, style.Alpha}, style.Greyed}});
+        return;
+    }
+
     const auto addGlyph = [&](const PlacedGlyph& placed, float grown, Color color) {
         const Font::Glyph& glyph = font.Rasterize(placed.Character, static_cast<int>(pixelSize), grown / unitsPerPixel);
         if (!glyph.Picture) return;

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Transform2D.h"
 
 namespace engine {
 
-class Font;
 class SceneObject;
 
 /// A rectangle by its top left and bottom right corners.
@@ -94,7 +94,8 @@ public:
     /// A fan around `points[0]`: discs, rounded shapes, radial fills. With a texture, the whole of it covers `box`.
     void AddFan(const Transform2D& transform, std::span<const Vector2> points, const Paint& paint,
                 const Texture* texture = nullptr, const Box2D& box = {});
-    /// All outlines first, then all glyphs, rasterised at the size they have on the screen.
+    /// All outlines first, then all glyphs, rasterised at the size they have on the screen. Upright text is one quad of
+    /// the line composed so; other text is a quad for each outline and glyph.
     void AddText(const Transform2D& transform, const Font& font, std::span<const PlacedGlyph> glyphs,
                  const TextStyle& style);
     /// Draws the object's meshes and effects here, seen along +z with no perspective: the world's origin lies at
@@ -118,6 +119,7 @@ private:
 
     std::vector<Quad> quads_;
     std::vector<Run> runs_;
+    std::vector<Font::Placed> line_;  ///< Kept for its storage.
     std::vector<Box2D> clips_;
 };
 

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Error.h"
 
@@ -15,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxCachedGlyphs = 8192;
+/// Composed lines are larger and more varied: the floating numbers of a great battle, each at the sizes that their
+/// transitions pass through.
+constexpr std::size_t kMaxCachedLines = 2048;
 constexpr float kOutlineStepsPerPixel = 4;
 /// Up to this many pixels of growth come from the contour, which keeps bold strokes crisp; the rest is swept.
 constexpr float kContourGrowth = 1.25f;
@@ -43,6 +48,64 @@ Bitmap Sweep(const FT_Bitmap& source, float radius, int margin) {
     return swept;
 }
 
+std::uint16_t Steps(float pixels) {
+    return static_cast<std::uint16_t>(std::lround(pixels * kOutlineStepsPerPixel));
+}
+
+template <class T>
+void Append(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string LineKey(std::span<const Font::Placed> line, const Font::Look& look) {
+    std::string key;
+    key.reserve(16 + line.size() * sizeof(Font::Placed));
+    Append(key, look.PixelSize);
+    Append(key, Steps(look.Grown));
+    Append(key, Steps(look.Outline));
+    if (look.Outline > 0) Append(key, look.OutlineColor);
+    for (const Font::Placed& placed : line) {
+        Append(key, placed.Character);
+        Append(key, placed.Pen);
+        Append(key, placed.Tint);
+    }
+    return key;
+}
+
+/// Premultiplied colour, in floats, for composing.
+struct Canvas {
+    int Width;
+    int Height;
+    std::vector<Vector4> Pixels;
+
+    Canvas(int width, int height) : Width(width), Height(height), Pixels(static_cast<std::size_t>(width * height)) {}
+
+    /// The coverage of `glyph`, whose top left corner lies at `at`, in that colour over what is there.
+    void Cover(const Bitmap& coverage, glm::ivec2 at, Color color) {
+        for (int y = 0; y < coverage.Height; ++y) {
+            for (int x = 0; x < coverage.Width; ++x) {
+                const float alpha = coverage.At(x, y)[3] / 255.0f * color.a;
+                Vector4& pixel = Pixels[static_cast<std::size_t>((at.y + y) * Width + at.x + x)];
+                pixel = Vector4(Vector3(color) * alpha, alpha) + pixel * (1 - alpha);
+            }
+        }
+    }
+
+    /// With straight alpha.
+    [[nodiscard]] Bitmap ToBitmap() const {
+        Bitmap bitmap(Width, Height);
+        for (std::size_t i = 0; i < Pixels.size(); ++i) {
+            const Vector4 pixel = Pixels[i];
+            const Vector4 straight = pixel.a > 0 ? Vector4(Vector3(pixel) / pixel.a, pixel.a) : Vector4(0);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                bitmap.Pixels[i * 4 + channel] =
+                    static_cast<std::uint8_t>(std::lround(std::clamp(straight[channel], 0.0f, 1.0f) * 255));
+            }
+        }
+        return bitmap;
+    }
+};
+
 }  // namespace
 
 struct Font::Face {
@@ -51,6 +114,7 @@ struct Font::Face {
     FT_Face Handle = nullptr;                      ///< Owned by the library.
     std::unordered_map<char32_t, float> Advances;  ///< In ems.
     std::unordered_map<std::uint64_t, Glyph> Glyphs;
+    std::unordered_map<std::string, Glyph> Lines;  ///< By `LineKey`.
 
     [[nodiscard]] float ToEms(long fontUnits) const {
         return static_cast<float>(fontUnits) / static_cast<float>(Handle->units_per_EM);
@@ -111,11 +175,46 @@ bool Font::Has(char32_t character) const {
 }
 
 const Font::Glyph& Font::Rasterize(char32_t character, int pixelSize, float outline) const {
-    const auto steps = static_cast<std::uint16_t>(std::lround(outline * kOutlineStepsPerPixel));
+    const std::uint16_t steps = Steps(outline);
     const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 16 | steps;
     if (const auto found = face_->Glyphs.find(key); found != face_->Glyphs.end()) return found->second;
     if (face_->Glyphs.size() >= kMaxCachedGlyphs) face_->Glyphs.clear();
     return face_->Glyphs[key] = face_->Render(character, pixelSize, static_cast<float>(steps) / kOutlineStepsPerPixel);
+}
+
+const Font::Glyph& Font::Compose(std::span<const Placed> line, const Look& look) const {
+    std::string key = LineKey(line, look);
+    if (const auto found = face_->Lines.find(key); found != face_->Lines.end()) return found->second;
+    if (face_->Lines.size() >= kMaxCachedLines) face_->Lines.clear();
+
+    struct Part {
+        Bitmap Coverage;
+        glm::ivec2 At{0, 0};  ///< Its top left corner, from the first pen.
+        Color Tint;
+    };
+    std::vector<Part> outlines;
+    std::vector<Part> fills;
+    glm::ivec2 min(std::numeric_limits<int>::max());
+    glm::ivec2 max(std::numeric_limits<int>::min());
+    const auto add = [&](std::vector<Part>& parts, const Placed& placed, float grown, Color tint) {
+        const Glyph& glyph = Rasterize(placed.Character, look.PixelSize, grown);
+        if (!glyph.Picture) return;
+        Part& part =
+            parts.emplace_back(Part{glyph.Picture->Decode(), placed.Pen + glm::ivec2(glyph.Left, -glyph.Top), tint});
+        min = glm::min(min, part.At);
+        max = glm::max(max, part.At + glm::ivec2(part.Coverage.Width, part.Coverage.Height));
+    };
+    for (const Placed& placed : line) {
+        if (look.Outline > 0) add(outlines, placed, look.Grown + look.Outline, look.OutlineColor);
+        add(fills, placed, look.Grown, placed.Tint);
+    }
+    if (fills.empty() && outlines.empty()) return face_->Lines[std::move(key)] = {};
+
+    Canvas canvas(max.x - min.x, max.y - min.y);
+    for (const std::vector<Part>* parts : {&outlines, &fills}) {
+        for (const Part& part : *parts) canvas.Cover(part.Coverage, part.At - min, part.Tint);
+    }
+    return face_->Lines[std::move(key)] = {Texture::FromBitmap(canvas.ToBitmap()), min.x, -min.y};
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -37,6 +39,25 @@ public:
 
     /// The character at `pixelSize`, grown by `outline` pixels on every side. Cached; valid until the next call.
     [[nodiscard]] const Glyph& Rasterize(char32_t character, int pixelSize, float outline = 0) const;
+
+    /// One character of a line that is composed into one picture.
+    struct Placed {
+        char32_t Character = 0;
+        glm::ivec2 Pen{0, 0};  ///< Pixels from the first character's pen.
+        Color Tint{1, 1, 1, 1};
+    };
+    /// How a line is composed: each character grown by `grown` pixels and tinted, over all of them grown by `outline`
+    /// pixels more in `outlineColor`.
+    struct Look {
+        int PixelSize = 0;
+        float Grown = 0;
+        float Outline = 0;
+        Color OutlineColor{0, 0, 0, 1};
+    };
+    /// The line as one coloured picture, exactly as its outlines and then its characters would cover one another;
+    /// `Left` and `Top` count from the first pen. Cached, for the many floating numbers that look alike; valid until
+    /// the next call.
+    [[nodiscard]] const Glyph& Compose(std::span<const Placed> line, const Look& look) const;
 
 private:
     struct Face;

@@ -39,16 +39,22 @@ void Animator::Advance() {
     const std::size_t tweenCount = tweens_.size();
     const std::size_t transitionCount = transitions_.size();
     for (std::size_t i = 0; i < tweenCount; ++i) Guarded([&] { tweens_[i]->Advance(realSeconds, gameSeconds); });
+    // In one pass, since a great battle plays thousands at once: those that go on close up behind those that end.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < transitionCount; ++i) {
-        if (Transition* transition = transitions_[i].Get())
-            Guarded([&] { transition->Advance(realSeconds, gameSeconds); });
+        Transition* transition = transitions_[i].Get();
+        if (transition == nullptr) continue;
+        Guarded([&] { transition->Advance(realSeconds, gameSeconds); });
+        if (transitions_[i].Get() == nullptr) continue;
+        transition->scheduled_ = transition->IsPlaying();
+        if (transition->scheduled_) transitions_[kept++] = std::move(transitions_[i]);
     }
+    // Those that the handlers started meanwhile.
+    const auto started = transitions_.begin() + static_cast<std::ptrdiff_t>(transitionCount);
+    std::move(started, transitions_.end(), transitions_.begin() + static_cast<std::ptrdiff_t>(kept));
+    transitions_.resize(kept + (transitions_.size() - transitionCount));
 
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->IsOver(); });
-    std::erase_if(transitions_, [](const Handle<Transition>& transition) {
-        if (transition) transition->scheduled_ = transition->IsPlaying();
-        return !transition || !transition->scheduled_;
-    });
 }
 
 }  // namespace engine::ui

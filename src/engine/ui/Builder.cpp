@@ -135,7 +135,11 @@ void Builder::AddControllers(const Element& parent) {
 void Builder::AddTransitions(const Element& parent) {
     for (const Element& element : parent.children) {
         if (element.tag == "transition") {
-            Blame(element, [&] { root_->transitions_.push_back(std::make_unique<Transition>(*root_, element)); });
+            Blame(element, [&] {
+                const auto& transition =
+                    root_->transitions_.emplace_back(std::make_unique<Transition>(*root_, element));
+                if (transition->IsAutomatic()) root_->MarkAnimated();
+            });
         } else {
             AddTransitions(element);
         }

@@ -35,22 +35,35 @@ void Component::AddChildAt(Object* child, int index) {
     child->RemoveFromParent();
     if (disposed_) return;  // Closed inside its own click: the child would point at freed memory from the next frame.
     child->lent_ = staysLent;
-    children_.insert(children_.begin() + std::clamp(index, 0, ChildCount()), child);
+    Settle();
+    children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())), child);
     child->parent_ = this;
+    if (child->animates_) MarkAnimated();
     child->Place();
     Arrange();
 }
 
 void Component::RemoveChild(Object* child) {
     if (child == nullptr || child->parent_ != this) return;
-    std::erase(children_, child);
+    if (children_.back() == child) {
+        children_.pop_back();
+    } else {
+        *std::ranges::find(children_, child) = nullptr;
+        ++gaps_;
+    }
     child->parent_ = nullptr;
     child->lent_ = false;
     Arrange();
 }
 
 void Component::RemoveChildren() {
-    while (!children_.empty()) RemoveChild(children_.back());
+    while (ChildCount() > 0) RemoveChild(children_.back());
+}
+
+void Component::Settle() const {
+    if (gaps_ == 0) return;
+    std::erase(children_, nullptr);
+    gaps_ = 0;
 }
 
 Object* Component::ChildAt(int index) const {
@@ -59,6 +72,7 @@ Object* Component::ChildAt(int index) const {
 }
 
 int Component::IndexOf(const Object* child) const {
+    Settle();
     const auto found = std::ranges::find(children_, child);
     return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
 }
@@ -70,6 +84,7 @@ std::vector<Object*> Component::Members() const {
 }
 
 void Component::CollectMembers(bool lent, std::vector<Object*>& members) const {
+    Settle();
     for (Object* child : children_) {
         if (child->lent_ != lent) continue;
         members.push_back(child);
@@ -82,6 +97,7 @@ Object* Component::FindChild(std::string_view path) const {
     const std::string_view name = path.substr(0, slash);
     if (name.empty()) return nullptr;
 
+    Settle();
     Object* child = nullptr;
     std::size_t index = 0;
     if (std::from_chars(name.data(), name.data() + name.size(), index).ec == std::errc()) {
@@ -95,6 +111,7 @@ Object* Component::FindChild(std::string_view path) const {
 }
 
 Object* Component::FindNamed(std::string_view name, bool lent) const {
+    Settle();
     for (Object* child : children_) {
         if (child->lent_ == lent && child->name_ == name) return child;
     }
@@ -128,7 +145,7 @@ Controller& Component::AddController(std::string name, std::vector<std::string> 
 void Component::Dispose() {
     layoutHeld_ = true;
     for (const std::unique_ptr<Transition>& transition : transitions_) transition->Stop(false);
-    while (!children_.empty()) children_.back()->Dispose();
+    while (ChildCount() > 0) children_.back()->Dispose();
     Object::Dispose();
 }
 
@@ -165,6 +182,7 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 }
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
+    Settle();
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
     for (const Object* child : children_) {
         if (!child->IsDisplayed() || child->alpha_ <= 0) continue;
@@ -185,12 +203,14 @@ void Component::Animate(float seconds) {
             if (appeared && transition->IsAutomatic()) transition->Play();
         }
     }
+    Settle();
     for (Object* child : children_) {
-        if (child->IsDisplayed()) child->Animate(seconds);
+        if (child->animates_ && child->IsDisplayed()) child->Animate(seconds);
     }
 }
 
 Object* Component::HitTest(Vector2 point) {
+    Settle();
     if (clipped_ && !Contains(point)) return nullptr;
     for (auto topmost = children_.rbegin(); topmost != children_.rend(); ++topmost) {
         Object* child = *topmost;

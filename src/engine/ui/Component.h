@@ -28,8 +28,14 @@ public:
     void RemoveChild(Object* child);
     void RemoveChildren();
 
-    [[nodiscard]] const std::vector<Object*>& Children() const { return children_; }
-    [[nodiscard]] int ChildCount() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] const std::vector<Object*>& Children() const {
+        Settle();
+        return children_;
+    }
+    [[nodiscard]] int ChildCount() const {
+        Settle();
+        return static_cast<int>(children_.size());
+    }
     /// Throws `Error` for an index out of range.
     [[nodiscard]] Object* ChildAt(int index) const;
     /// -1 for an object that is not a child.
@@ -94,6 +100,8 @@ private:
     virtual void BindFields() {}
     [[nodiscard]] virtual bool IsGroup() const { return false; }
 
+    /// Closes the gaps that removals have left.
+    void Settle() const;
     [[nodiscard]] Object& RequireChild(std::string_view path) const;
     [[nodiscard]] Object* FindNamed(std::string_view name, bool lent) const;
     void CollectMembers(bool lent, std::vector<Object*>& members) const;
@@ -102,7 +110,10 @@ private:
     [[nodiscard]] Vector2 Measure(const Line& line) const;
     void PlaceLines(const std::vector<Line>& lines);
 
-    std::vector<Object*> children_;
+    /// Null where a child was taken out since the last `Settle`: a layer of a thousand floating texts loses its oldest
+    /// dozens in every frame, and closing the gap after each would move all the others every time.
+    mutable std::vector<Object*> children_;
+    mutable std::size_t gaps_ = 0;
     std::vector<std::unique_ptr<Controller>> controllers_;
     std::vector<std::unique_ptr<Transition>> transitions_;
     Layout layout_ = Layout::Free;

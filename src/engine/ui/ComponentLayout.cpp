@@ -12,6 +12,7 @@ float Component::NaturalLength(Axis axis, Vector2 room) const {
 
 void Component::OnResized() {
     const bool held = std::exchange(layoutHeld_, true);
+    Settle();
     for (Object* child : children_) child->Place();
     HoldLayout(held);
 }
@@ -45,6 +46,7 @@ std::vector<Component::Line> Component::BreakLines() const {
     constexpr float kTolerance = 0.5F;
     std::vector<Line> lines;
     float used = 0;
+    Settle();
     for (Object* child : children_) {
         if (!child->IsDisplayed()) continue;
         const bool full = !lines.empty() && (columns_ > 0 ? std::ssize(lines.back()) == columns_

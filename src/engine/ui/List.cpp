@@ -27,6 +27,7 @@ Button* SelectableButton(Object& item) {
 List::List() {
     SetLayout(Layout::Column);
     SetClipped(true);
+    MarkAnimated();
 }
 
 Object* List::AddItem() {

@@ -30,6 +30,7 @@ bool MovieClip::SetAttribute(std::string_view name, const Value& value) {
 
 void MovieClip::OnSourceChanged() {
     const bool heldStill = !playing_ && times_ == 0;
+    if (FrameCount() > 0) MarkAnimated();
     Play();
     playing_ = !heldStill;
 }

@@ -42,6 +42,12 @@ void Object::Dispose() {
     Instance<Stage>().NoteDisposal();
 }
 
+void Object::MarkAnimated() {
+    for (Object* object = this; object != nullptr && !object->animates_; object = object->parent_) {
+        object->animates_ = true;
+    }
+}
+
 void Object::SetVisible(bool visible) {
     if (std::exchange(visible_, visible) != visible) OnDisplayChanged();
 }

@@ -190,8 +190,11 @@ protected:
     [[nodiscard]] bool Contains(Vector2 point) const;
 
     virtual void Draw(DrawList& /*list*/, const DrawState& /*state*/) const {}
-    /// Called in every frame in which the object is shown, with real seconds. It must not call the game's handlers.
+    /// Called in every frame in which the object is shown, with real seconds, once it or one of its children has been
+    /// marked. It must not call the game's handlers.
     virtual void Animate(float /*seconds*/) {}
+    /// Has `Animate` called from now on, on this object and the components around it.
+    void MarkAnimated();
 
     /// The object that takes a tap at this local point, or null.
     [[nodiscard]] virtual Object* HitTest(Vector2 point);
@@ -214,6 +217,7 @@ private:
     friend class Builder;
     friend class Component;
     friend class Pointer;
+    friend class Pool;
 
     [[noreturn]] void RejectCast(const std::type_info& wanted) const;
     [[nodiscard]] Transform2D ToParent() const;
@@ -245,7 +249,9 @@ private:
     bool touchable_ = true;
     bool draggable_ = false;
     bool followsPointer_ = false;
-    bool lent_ = false;  ///< Written inside an instance by the component around it, whose member it is.
+    bool lent_ = false;      ///< Written inside an instance by the component around it, whose member it is.
+    bool animates_ = false;  ///< So the many objects that never change by themselves cost nothing in a frame.
+    bool pooled_ = false;    ///< Waits in a pool.
     bool disposed_ = false;
 };
 

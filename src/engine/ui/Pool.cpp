@@ -1,6 +1,6 @@
 #include "engine/ui/Pool.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/Instance.h"
 #include "engine/ui/Builder.h"
@@ -15,6 +15,7 @@ Object* Pool::Get(std::string_view url) {
         Object* object = objects.back().Get();
         objects.pop_back();
         if (object == nullptr) continue;
+        object->pooled_ = false;
         object->RemoveFromParent();
         return object;
     }
@@ -22,9 +23,8 @@ Object* Pool::Get(std::string_view url) {
 }
 
 void Pool::Return(Object* object) {
-    if (object == nullptr) return;
-    std::vector<Handle<Object>>& objects = waiting_[std::string(object->ItemUrl())];
-    if (std::ranges::find(objects, object, &Handle<Object>::Get) == objects.end()) objects.emplace_back(object);
+    if (object == nullptr || std::exchange(object->pooled_, true)) return;
+    waiting_[std::string(object->ItemUrl())].emplace_back(object);
 }
 
 int Pool::Count() const {

@@ -16,7 +16,7 @@ class Pool {
 public:
     /// A waiting object of the item, or else a new one; it has no parent.
     [[nodiscard]] Object* Get(std::string_view url);
-    /// Does not detach the object. One that is waiting already is not held twice.
+    /// Does not detach the object. One that is waiting already, here or in another pool, is not held twice.
     void Return(Object* object);
     /// How many objects wait.
     [[nodiscard]] int Count() const;

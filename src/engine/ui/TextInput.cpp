@@ -25,6 +25,7 @@ TextInput::TextInput() {
     TextFormat plain;
     plain.markup = false;
     SetFormat(plain);
+    MarkAnimated();
 }
 
 void TextInput::SetText(std::string_view text) {

@@ -119,7 +119,12 @@ void Transition::Rewind() {
     for (const Track& track : tracks_) {
         float start = track.start;
         for (Object* object : Targets(track.target)) {
-            runs_.push_back({&track, object, start});
+            Run& run = runs_.emplace_back(Run{.track = &track, .object = object, .start = start});
+            run.end = start + track.duration;
+            run.channel = track.channel;
+            run.ease = track.ease;
+            run.hasFewKeys = track.channel != Channel::Attribute && track.keys.size() <= 2;
+            if (!track.keys.empty()) run.keys = {track.keys.front(), track.keys.back()};
             duration_ = std::max(duration_, start + track.duration);
             if (track.leads) Apply(track, *object, 0);
             start += track.stagger;
@@ -149,15 +154,25 @@ void Transition::Seek(float time) {
     // A step that turns a page may have a handler play this again, which replaces the runs and resets the time.
     for (std::size_t i = 0; i < runs_.size() && time == time_; ++i) {
         Run& run = runs_[i];
-        if (run.done || time < run.start || !run.object) continue;
-        run.done = time >= run.start + run.track->duration;
-        Apply(*run.track, *run.object, run.done ? 1 : Eased(run.track->ease, (time - run.start) / run.track->duration));
+        if (run.done || time < run.start) continue;
+        Object* object = run.object.Get();
+        if (object == nullptr) continue;
+        run.done = time >= run.end;
+        const float progress = run.done ? 1 : Eased(run.ease, (time - run.start) / (run.end - run.start));
+        if (run.hasFewKeys) {
+            Apply(run.channel, glm::mix(run.keys[0], run.keys[1], progress), *run.track, *object);
+        } else {
+            Apply(*run.track, *object, progress);
+        }
     }
 }
 
 void Transition::Apply(const Track& track, Object& object, float progress) {
-    const float value = track.keys.empty() ? 0 : Sample(track.keys, progress);
-    switch (track.channel) {
+    Apply(track.channel, track.keys.empty() ? 0 : Sample(track.keys, progress), track, object);
+}
+
+void Transition::Apply(Channel channel, float value, const Track& track, Object& object) {
+    switch (channel) {
         case Channel::Alpha: object.SetAlpha(value); break;
         case Channel::Scale: object.SetScale(value); break;
         case Channel::ScaleX: object.SetScale({value, object.Scale().y}); break;

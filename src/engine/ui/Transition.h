@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,11 +55,17 @@ private:
         bool leads = false;  ///< The first on its channel: its first key holds before it starts.
     };
 
-    /// A track on one object, during one play.
+    /// A track on one object, during one play. It holds what every frame needs of its track, so that a thousand
+    /// playing transitions touch little memory.
     struct Run {
         const Track* track = nullptr;
         Handle<Object> object;
         float start = 0;
+        float end = 0;
+        std::array<float, 2> keys{0, 0};  ///< The track's, when it has no more than two.
+        Channel channel = Channel::Attribute;
+        Ease ease = Ease::QuadOut;
+        bool hasFewKeys = false;
         bool done = false;
     };
 
@@ -69,6 +76,7 @@ private:
     void Advance(float realSeconds, float gameSeconds);
     void Seek(float time);
     static void Apply(const Track& track, Object& object, float progress);
+    static void Apply(Channel channel, float value, const Track& track, Object& object);
 
     Component* owner_;
     std::string name_;

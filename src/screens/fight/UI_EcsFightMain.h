@@ -4,7 +4,6 @@
 
 #include "data/values/Reward.h"
 #include "frame/panels/Panel.h"
-#include "screens/fight/PopSpacing.h"
 #include "screens/fight/UI_EcsFightMainBase.h"
 #include "tables/ids/ForceType.h"
 #include "tables/ids/SkillEffectType.h"
@@ -98,8 +97,8 @@ private:
     void RewardCall(engine::Vector3 position, const data::Reward& reward, float delay);
     /// Where a point of the world shows on this panel.
     [[nodiscard]] engine::Vector2 Project(engine::Vector3 position) const;
-    /// Shows a pooled pop for as long as its transition plays, or returns it at once when there is no room.
-    void Float(Object& pop, const PopSpacing::Pop& wanted, engine::ui::Transition& transition, float delay = 0);
+    /// Shows a pooled pop at that place for as long as its transition plays, then returns it to the pool.
+    void Float(Object& pop, engine::Vector2 place, engine::ui::Transition& transition, float delay = 0);
 
     // MainDebug.cpp: the developer's controls.
 
@@ -127,8 +126,6 @@ private:
     engine::Handle<UI_EcsFightDialog> ecsFightDialog;
     engine::Handle<UI_EcsFightGeneralPanel> ecsFightGeneralPanel;
     engine::Handle<UI_EcsFightRewardPanel> ecsFightRewardPanel;
-
-    PopSpacing spacing_;
 
     bool isShowDebug = false;
     engine::Vector3 hitPoint{0};  ///< Where the test skill falls.

@@ -121,5 +121,24 @@ TEST_F(AnimationTest, AClipPlaysItsRepetitionsAndStaysOnTheLastFrame) {
     EXPECT_EQ(heard, "end ");
 }
 
+TEST_F(AnimationTest, WhatAnimatesByItselfStillDoesAfterMovingUnderPlainComponents) {
+    Component& main = Show("<component name='plain'><component name='deeper'/></component>",
+                           "<clip name='Fire' frames='fire_' count='4' fps='10'/>"
+                           "<component name='Burning'><loader name='a' src='Fire'/></component>"
+                           "<component name='Glow'><transition name='t' auto='true'><tween time='0.2' alpha='0 1'/>"
+                           "</transition></component>");
+    auto& deeper = main.Child<Component>("deeper");
+    auto& burning = Package::CreateObject("Test", "Burning")->Cast<Component>();
+    Object& glow = *Package::CreateObject("Test", "Glow");
+    deeper.AddChild(&burning);
+    RunSeconds(0.25F);
+    EXPECT_EQ(burning.Child<Loader>("a").Frame(), 2);
+    deeper.AddChild(&glow);
+    RunFrames();
+    EXPECT_EQ(glow.Alpha(), 0);
+    RunSeconds(0.5F);
+    EXPECT_EQ(glow.Alpha(), 1);
+}
+
 }  // namespace
 }  // namespace engine::ui

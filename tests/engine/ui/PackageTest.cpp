@@ -116,5 +116,38 @@ TEST_F(PackageTest, APoolHandsEachLivingObjectOutOnceAndDetached) {
     EXPECT_THAT(pool.Get("ui://testpackp"), AllOf(::testing::Ne(kept), ::testing::Ne(disposed)));
 }
 
+TEST_F(PackageTest, ChildrenTakenOutAnywhereLeaveTheOthersInOrder) {
+    Component& main = Show("", "<component name='Pop' id='p'/>");
+    std::vector<Object*> pops;
+    for (int i = 0; i < 8; ++i) {
+        pops.push_back(Package::CreateObject("Test", "Pop"));
+        pops.back()->SetName(std::string(1, static_cast<char>('a' + i)));
+        main.AddChild(pops.back());
+    }
+    const auto names = [&] {
+        std::string joined;
+        for (const Object* child : main.Children()) joined += child->Name();
+        return joined;
+    };
+    main.RemoveChild(pops[0]);
+    pops[5]->RemoveFromParent();
+    pops[7]->Dispose();
+    main.RemoveChild(pops[3]);
+    main.RemoveChild(pops[3]);
+    EXPECT_EQ(main.ChildCount(), 4);
+    EXPECT_EQ(names(), "bceg");
+    EXPECT_EQ(main.IndexOf(pops[4]), 2);
+    EXPECT_EQ(main.ChildAt(3), pops[6]);
+    EXPECT_EQ(main.FindChild("d"), nullptr);
+
+    main.RemoveChild(pops[1]);
+    main.AddChildAt(pops[0], 1);
+    main.AddChild(pops[5]);
+    EXPECT_EQ(names(), "caegf");
+    main.RemoveChildren();
+    EXPECT_EQ(main.ChildCount(), 0);
+    EXPECT_EQ(pops[4]->Parent(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::ui
