@@ -110,6 +110,13 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        // The journal that a crash left, or that a write makes, which says nothing of what the store holds.
+        if (const int cause = sqlite3_system_errno(connection_);
+            code == SQLITE_CANTOPEN && (cause == EACCES || cause == EPERM)) {
+            const fs::path file = sqlite3_db_filename(connection_, "main");
+            throw SqliteFailure{SQLITE_PERM, fmt::format("the permission to read and write its journal {}{} is missing",
+                                                         file.filename().string(), kJournalSuffix)};
+        }
         throw SqliteFailure{code, sqlite3_errmsg(connection_)};
     }
 
