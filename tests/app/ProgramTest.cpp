@@ -97,17 +97,19 @@ TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
     ASSERT_GT(journal.size(), 4000);
 
     // As another user than the files' owner: root would read them anyway.
-    const std::tuple<std::string, fs::perms, fs::perms, std::string> cases[] = {
-        {"", fs::perms::none, {}, "the permission to read it is missing"},
-        {journal, fs::perms::all, fs::perms::none, "the permission to read and write its journal store.db-journal"},
-        {journal, fs::perms::all, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::tuple<std::string, fs::perms, std::string, fs::perms, std::string> cases[] = {
+        {store, fs::perms::none, "", {}, "the permission to read it is missing"},
+        {store, fs::perms::all, journal, fs::perms::none,
          "the permission to read and write its journal store.db-journal"},
+        {store, fs::perms::all, journal, readOnly, "the permission to read and write its journal store.db-journal"},
+        {"x", readOnly, "", {}, "it is read-only"},  // However short, as it is no more the player's to replace.
     };
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    for (const auto& [journalBytes, storeMode, journalMode, words] : cases) {
+    for (const auto& [storeBytes, storeMode, journalBytes, journalMode, words] : cases) {
         SCOPED_TRACE(words);
         fs::remove_all(data);
-        engine::WriteFileDurably(data / "store.db", store);
+        engine::WriteFileDurably(data / "store.db", storeBytes);
         fs::permissions(data / "store.db", storeMode);
         if (!journalBytes.empty()) {
             engine::WriteFileDurably(data / "store.db-journal", journalBytes);
@@ -122,7 +124,7 @@ TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
                                                             " cannot be opened: " + words));
         EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
         EXPECT_EQ(engine::ListFiles(data).size(), journalBytes.empty() ? 2U : 3U);
-        EXPECT_EQ(engine::ReadFile(data / "store.db"), store);
+        EXPECT_EQ(engine::ReadFile(data / "store.db"), storeBytes);
         if (!journalBytes.empty()) {
             EXPECT_EQ(engine::ReadFile(data / "store.db-journal"), journalBytes);
         }

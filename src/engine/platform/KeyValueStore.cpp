@@ -171,12 +171,12 @@ public:
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
+        if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // The library would take it for a new file, and write over it.
         std::error_code error;
         if (const auto size = fs::file_size(file_, error); !error && size > 0 && size < kHeaderSize) {
             throw SqliteFailure{SQLITE_NOTADB, "it is too short to be a store"};
         }
-        if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
