@@ -97,6 +97,9 @@ public:
         Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
 
+    /// Ready to be bound and stepped again, whatever the last step found.
+    void Reset() { sqlite3_reset(statement_); }
+
     /// True while there is a row to read.
     bool Step() { return Check(sqlite3_step(statement_)) == SQLITE_ROW; }
 
@@ -233,11 +236,15 @@ private:
         pageSize.Step();
         const auto bytes = ReadFile(file_);
         if (!bytes) return;
+        // Made once: a file can name millions of rows, and without the table none of them can be read.
+        std::optional<Statement> row;
+        PastDamage([&] { row.emplace(connection_.get(), "SELECT * FROM store WHERE rowid = ?"); });
+        if (!row) return;
         for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
             PastDamage([&] {
-                Statement row(connection_.get(), "SELECT * FROM store WHERE rowid = ?");
-                row.Bind(1, rowid);
-                if (row.Step()) ReadRow(row, values);
+                row->Reset();
+                row->Bind(1, rowid);
+                if (row->Step()) ReadRow(*row, values);
             });
         }
     }
