@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "app/Process.h"
 #include "engine/platform/FolderLock.h"
@@ -78,21 +79,56 @@ TEST_F(ProgramTest, TakesOnlyAWholeNameForItsDataFolder) {
 }
 
 TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
-    const std::string bytes = "another user's, which the player may not read";
-    engine::WriteFileDurably(data / "store.db", bytes);
     namespace fs = std::filesystem;
-    fs::permissions(data / "store.db", fs::perms::none);
+    // A store and the journal of a save that a crash cut short, as a run of the game by another user leaves them.
+    const auto made = folder.Path() / "made";
+    create_directory(made);
+    sqlite3* connection = nullptr;
+    sqlite3_open((made / "store.db").c_str(), &connection);
+    sqlite3_exec(connection,
+                 "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO store VALUES ('PlayerFile', '{}'); PRAGMA cache_size = 1; BEGIN;"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
+                 "INSERT INTO store SELECT 'key' || i, zeroblob(4000) FROM n;",
+                 nullptr, nullptr, nullptr);
+    const std::string store = *engine::ReadFile(made / "store.db");
+    const std::string journal = *engine::ReadFile(made / "store.db-journal");
+    sqlite3_close(connection);
+    ASSERT_GT(journal.size(), 4000);
+
+    // As another user than the files' owner: root would read them anyway.
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::tuple<std::string, fs::perms, std::string, fs::perms, std::string> cases[] = {
+        {store, fs::perms::none, "", {}, "the permission to read it is missing"},
+        {store, fs::perms::all, journal, fs::perms::none,
+         "the permission to read and write its journal store.db-journal"},
+        {store, fs::perms::all, journal, readOnly, "the permission to read and write its journal store.db-journal"},
+        {"x", readOnly, "", {}, "it is read-only"},  // However short, as it is no more the player's to replace.
+    };
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(data, fs::perms::all);
-    // As another user than the file's owner: root would read it anyway.
-    Process process({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "setpriv", "--reuid=nobody",
-                     "--regid=nogroup", "--clear-groups", game, "--data-dir", data});
-    ASSERT_FALSE(ReachesTheWelcomeScreen(process)) << "A new game began.";
-    EXPECT_EQ(process.Wait(), 1);
-    EXPECT_EQ(process.Errors(), "The save file " + (data / "store.db").string() +
-                                    " cannot be opened: the permission to read it is missing.\n");
-    EXPECT_THAT(engine::ListFiles(data), ::testing::ElementsAre("lock", "store.db"));
-    EXPECT_EQ(engine::ReadFile(data / "store.db"), bytes);
+    for (const auto& [storeBytes, storeMode, journalBytes, journalMode, words] : cases) {
+        SCOPED_TRACE(words);
+        fs::remove_all(data);
+        engine::WriteFileDurably(data / "store.db", storeBytes);
+        fs::permissions(data / "store.db", storeMode);
+        if (!journalBytes.empty()) {
+            engine::WriteFileDurably(data / "store.db-journal", journalBytes);
+            fs::permissions(data / "store.db-journal", journalMode);
+        }
+        fs::permissions(data, fs::perms::all);
+        Process process({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "setpriv", "--reuid=nobody",
+                         "--regid=nogroup", "--clear-groups", game, "--data-dir", data});
+        ASSERT_FALSE(ReachesTheWelcomeScreen(process)) << "A new game began.";
+        EXPECT_EQ(process.Wait(), 1);
+        EXPECT_THAT(process.Errors(), ::testing::StartsWith("The save file " + (data / "store.db").string() +
+                                                            " cannot be opened: " + words));
+        EXPECT_EQ(std::ranges::count(process.Errors(), '\n'), 1) << process.Errors();
+        EXPECT_EQ(engine::ListFiles(data).size(), journalBytes.empty() ? 2U : 3U);
+        EXPECT_EQ(engine::ReadFile(data / "store.db"), storeBytes);
+        if (!journalBytes.empty()) {
+            EXPECT_EQ(engine::ReadFile(data / "store.db-journal"), journalBytes);
+        }
+    }
 }
 
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {

@@ -97,6 +97,9 @@ public:
         Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
 
+    /// Ready to be bound and stepped again, whatever the last step found.
+    void Reset() { sqlite3_reset(statement_); }
+
     /// True while there is a row to read.
     bool Step() { return Check(sqlite3_step(statement_)) == SQLITE_ROW; }
 
@@ -110,6 +113,13 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        // The journal that a crash left, or that a write makes, which says nothing of what the store holds.
+        if (const int cause = sqlite3_system_errno(connection_);
+            code == SQLITE_CANTOPEN && (cause == EACCES || cause == EPERM)) {
+            const fs::path file = sqlite3_db_filename(connection_, "main");
+            throw SqliteFailure{SQLITE_PERM, fmt::format("the permission to read and write its journal {}{} is missing",
+                                                         file.filename().string(), kJournalSuffix)};
+        }
         throw SqliteFailure{code, sqlite3_errmsg(connection_)};
     }
 
@@ -164,12 +174,12 @@ public:
 
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
+        if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // The library would take it for a new file, and write over it.
         std::error_code error;
         if (const auto size = fs::file_size(file_, error); !error && size > 0 && size < kHeaderSize) {
             throw SqliteFailure{SQLITE_NOTADB, "it is too short to be a store"};
         }
-        if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
         // A quick check would pass a damaged index, with which later writes fail or leave stale rows behind.
         if (const auto verdict = Query("PRAGMA integrity_check"); verdict != "ok") {
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
@@ -226,11 +236,15 @@ private:
         pageSize.Step();
         const auto bytes = ReadFile(file_);
         if (!bytes) return;
+        // Made once: a file can name millions of rows, and without the table none of them can be read.
+        std::optional<Statement> row;
+        PastDamage([&] { row.emplace(connection_.get(), "SELECT * FROM store WHERE rowid = ?"); });
+        if (!row) return;
         for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
             PastDamage([&] {
-                Statement row(connection_.get(), "SELECT * FROM store WHERE rowid = ?");
-                row.Bind(1, rowid);
-                if (row.Step()) ReadRow(row, values);
+                row->Reset();
+                row->Bind(1, rowid);
+                if (row->Step()) ReadRow(*row, values);
             });
         }
     }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -216,6 +217,16 @@ TEST_F(KeyValueStoreTest, AFileCutShortKeepsEveryRowThatCanStillBeReadOnItsOwn) 
         }
         EXPECT_EQ(keys, readable);
     }
+}
+
+TEST_F(KeyValueStoreTest, AnotherProgramsFileOfManyRowsIsSetAsideAtOnce) {
+    // Each of its rows is one that a read of the store could ask for, though the store has no table to find it in.
+    RunSql(
+        "CREATE TABLE other (a); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500000)"
+        "INSERT INTO other SELECT i FROM n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Reopen().MovedAside());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMendedOnAFullDiskStaysAsItWas) {
