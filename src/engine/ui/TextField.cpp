@@ -36,16 +36,21 @@ void TextField::Invalidate() {
 }
 
 bool TextField::SetAttribute(std::string_view name, const Value& value) {
+    // Colours leave the size as it is, so nothing is placed again: pages of a controller often switch them.
+    if (name == "color") {
+        SetColor(value.ToColor());
+        return true;
+    }
+    if (name == "outlineColor") {
+        format_.outlineColor = value.ToColor();
+        return true;
+    }
     if (name == "text")
         SetText(value.Text());
     else if (name == "fontSize")
         format_.size = value.Float();
-    else if (name == "color")
-        format_.color = value.ToColor();
     else if (name == "outline")
         format_.outline = value.Float();
-    else if (name == "outlineColor")
-        format_.outlineColor = value.ToColor();
     else if (name == "leading")
         format_.lineSpacing = value.Float();
     else if (name == "spacing")
