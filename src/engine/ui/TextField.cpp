@@ -32,6 +32,7 @@ float TextField::DrawnFontSize() const {
 
 void TextField::Invalidate() {
     layout_.reset();
+    measured_.reset();
     if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) Place();
 }
 
@@ -73,7 +74,11 @@ float TextField::NaturalLength(Axis axis, Vector2 room) const {
     if (axis == kHorizontal && format_.wrap) return room.x;
     if (text_.empty()) return axis == kHorizontal ? 0 : format_.size;
     const float width = format_.wrap ? room.x : TextLayout::kUnbounded;
-    return std::ceil(TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent[axis]);
+    const Font* font = &Instance<Theme>().GetFont(format_.font);
+    if (!measured_ || measured_->width != width || measured_->font != font) {
+        measured_ = Measure{width, font, TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent};
+    }
+    return std::ceil(measured_->extent[axis]);
 }
 
 void TextField::OnResized() {
