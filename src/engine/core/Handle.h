@@ -13,6 +13,8 @@ class Lifetime {
 public:
     Lifetime() = default;
     [[nodiscard]] bool IsOver() const { return alive_ && !*alive_; }
+    /// Asks the memory for what `IsOver` reads, for a loop over thousands that would otherwise wait for each.
+    void Prefetch() const { __builtin_prefetch(alive_.get()); }
     bool operator==(const Lifetime&) const = default;
 
 private:
@@ -51,6 +53,13 @@ public:
     Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     [[nodiscard]] T* Get() const { return lifetime_.IsOver() ? nullptr : object_; }
+    /// Asks the memory for what `Get` reads and for the object's first 64 bytes, without waiting.
+    void Prefetch() const {
+        lifetime_.Prefetch();
+        const auto* bytes = reinterpret_cast<const char*>(object_);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 63);
+    }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {

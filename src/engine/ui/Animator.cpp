@@ -40,8 +40,20 @@ void Animator::Advance() {
     const std::size_t transitionCount = transitions_.size();
     for (std::size_t i = 0; i < tweenCount; ++i) Guarded([&] { tweens_[i]->Advance(realSeconds, gameSeconds); });
     // In one pass, since a great battle plays thousands at once: those that go on close up behind those that end.
+    // Each is asked of the memory in three stages ahead of its turn, since each stage needs what the last brought.
+    constexpr std::size_t kAhead = 6;
+    const auto prefetch = [&](std::size_t i) {
+        if (i + 3 * kAhead < transitionCount) transitions_[i + 3 * kAhead].Prefetch();
+        if (i + 2 * kAhead < transitionCount) {
+            if (const Transition* ahead = transitions_[i + 2 * kAhead].Get()) ahead->PrefetchRuns();
+        }
+        if (i + kAhead < transitionCount) {
+            if (const Transition* ahead = transitions_[i + kAhead].Get()) ahead->PrefetchTargets();
+        }
+    };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < transitionCount; ++i) {
+        prefetch(i);
         Transition* transition = transitions_[i].Get();
         if (transition == nullptr) continue;
         Guarded([&] { transition->Advance(realSeconds, gameSeconds); });

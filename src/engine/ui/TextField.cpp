@@ -32,20 +32,26 @@ float TextField::DrawnFontSize() const {
 
 void TextField::Invalidate() {
     layout_.reset();
+    measured_.reset();
     if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) Place();
 }
 
 bool TextField::SetAttribute(std::string_view name, const Value& value) {
+    // Colours leave the size as it is, so nothing is placed again: pages of a controller often switch them.
+    if (name == "color") {
+        SetColor(value.ToColor());
+        return true;
+    }
+    if (name == "outlineColor") {
+        format_.outlineColor = value.ToColor();
+        return true;
+    }
     if (name == "text")
         SetText(value.Text());
     else if (name == "fontSize")
         format_.size = value.Float();
-    else if (name == "color")
-        format_.color = value.ToColor();
     else if (name == "outline")
         format_.outline = value.Float();
-    else if (name == "outlineColor")
-        format_.outlineColor = value.ToColor();
     else if (name == "leading")
         format_.lineSpacing = value.Float();
     else if (name == "spacing")
@@ -68,7 +74,11 @@ float TextField::NaturalLength(Axis axis, Vector2 room) const {
     if (axis == kHorizontal && format_.wrap) return room.x;
     if (text_.empty()) return axis == kHorizontal ? 0 : format_.size;
     const float width = format_.wrap ? room.x : TextLayout::kUnbounded;
-    return std::ceil(TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent[axis]);
+    const Font* font = &Instance<Theme>().GetFont(format_.font);
+    if (!measured_ || measured_->width != width || measured_->font != font) {
+        measured_ = Measure{width, font, TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent};
+    }
+    return std::ceil(measured_->extent[axis]);
 }
 
 void TextField::OnResized() {

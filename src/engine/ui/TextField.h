@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Object.h"
 #include "engine/ui/TextFormat.h"
+
+namespace engine {
+class Font;
+}
 
 namespace engine::ui {
 
@@ -40,6 +46,13 @@ private:
     std::string text_;
     TextFormat format_;
     mutable std::unique_ptr<TextLayout> layout_;  ///< Made when first needed after a change.
+    /// What the text covers when laid out in that width with that font: placing measures along both axes.
+    struct Measure {
+        float width = 0;
+        const Font* font = nullptr;
+        Vector2 extent{0, 0};
+    };
+    mutable std::optional<Measure> measured_;
 };
 
 }  // namespace engine::ui

@@ -167,6 +167,18 @@ void Transition::Seek(float time) {
     }
 }
 
+void Transition::PrefetchRuns() const {
+    const auto* first = reinterpret_cast<const char*>(runs_.data());
+    const auto* end = reinterpret_cast<const char*>(runs_.data() + runs_.size());
+    for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
+}
+
+void Transition::PrefetchTargets() const {
+    for (const Run& run : runs_) {
+        if (!run.done) run.object.Prefetch();
+    }
+}
+
 void Transition::Apply(const Track& track, Object& object, float progress) {
     Apply(track.channel, track.keys.empty() ? 0 : Sample(track.keys, progress), track, object);
 }

@@ -78,13 +78,13 @@ private:
     static void Apply(const Track& track, Object& object, float progress);
     static void Apply(Channel channel, float value, const Track& track, Object& object);
 
-    Component* owner_;
-    std::string name_;
-    std::vector<Track> tracks_;
+    /// Asks the memory for the runs, and then for the objects that they move, a few transitions ahead of the frame's
+    /// walk: thousands play at once, scattered in memory.
+    void PrefetchRuns() const;
+    void PrefetchTargets() const;
+
+    // What every frame reads comes first, so that it lies in one or two cache lines.
     std::vector<Run> runs_;
-    std::map<std::string, Handle<Object>> retargeted_;
-    Callback<> onComplete_;
-    float shortest_ = 0;
     float duration_ = 0;
     float time_ = 0;
     bool automatic_ = false;
@@ -92,6 +92,12 @@ private:
     bool followsTimeScale_ = false;
     bool playing_ = false;
     bool scheduled_ = false;
+    Component* owner_;
+    std::string name_;
+    std::vector<Track> tracks_;
+    std::map<std::string, Handle<Object>> retargeted_;
+    Callback<> onComplete_;
+    float shortest_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
@@ -78,5 +79,37 @@ TEST_F(TextTest, AnInputEditsByCharacterAndComposesOutsideItsText) {
     EXPECT_FALSE(Instance<Input>().WantsText());
 }
 
+
+TEST_F(TextTest, APageThatChangesAColourRedrawsTheTextInItWhereItWas) {
+    Component& main = Show(
+        "<controller name='c' pages='2'/><group name='row' layout='row'>"
+        "<text name='a' text='88' fontSize='30' c.color='#ffffff|#ff0000'/><text name='b' text='8'/></group>");
+    auto& text = main.FindChild("a")->Cast<TextField>();
+    const Object& next = *main.FindChild("b");
+    const auto reddest = [&] {
+        DrawList list;
+        text.DrawAlone(list);
+        int most = 0;
+        for (const DrawList::Quad& quad : list.Quads()) {
+            Bitmap pixels = quad.Picture->Decode();
+            for (int y = 0; y < pixels.Height; ++y) {
+                for (int x = 0; x < pixels.Width; ++x) {
+                    const std::uint8_t* pixel = pixels.At(x, y);
+                    if (pixel[3] == 255) most = std::max(most, pixel[0] - pixel[1]);
+                }
+            }
+        }
+        return most;
+    };
+    EXPECT_EQ(reddest(), 0);
+    const Vector2 size = text.Size();
+    const Vector2 place = next.Position();
+
+    main.GetController("c")->SetPage(1);
+    EXPECT_EQ(text.GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_GT(reddest(), 200);
+    EXPECT_EQ(text.Size(), size);
+    EXPECT_EQ(next.Position(), place);
+}
 }  // namespace
 }  // namespace engine::ui
