@@ -79,7 +79,6 @@ TEST_F(TextTest, AnInputEditsByCharacterAndComposesOutsideItsText) {
     EXPECT_FALSE(Instance<Input>().WantsText());
 }
 
-
 TEST_F(TextTest, APageThatChangesAColourRedrawsTheTextInItWhereItWas) {
     Component& main = Show(
         "<controller name='c' pages='2'/><group name='row' layout='row'>"
