@@ -62,8 +62,11 @@ std::string LineKey(std::span<const Font::Placed> line, const Font::Look& look) 
     key.reserve(16 + line.size() * sizeof(Font::Placed));
     Append(key, look.PixelSize);
     Append(key, Steps(look.Grown));
-    Append(key, Steps(look.Outline));
-    if (look.Outline > 0) Append(key, look.OutlineColor);
+    // What the outlines are rasterised at, which rounds otherwise than the two lengths apart.
+    if (look.Outline > 0) {
+        Append(key, Steps(look.Grown + look.Outline));
+        Append(key, look.OutlineColor);
+    }
     for (const Font::Placed& placed : line) {
         Append(key, placed.Character);
         Append(key, placed.Pen);

@@ -204,8 +204,10 @@ void Component::Animate(float seconds) {
         }
     }
     Settle();
-    for (Object* child : children_) {
-        if (child->animates_ && child->IsDisplayed()) child->Animate(seconds);
+    // A page that an appearing transition turns calls handlers, which may take children out or put them in.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        Object* child = children_[i];
+        if (child != nullptr && child->animates_ && child->IsDisplayed()) child->Animate(seconds);
     }
 }
 

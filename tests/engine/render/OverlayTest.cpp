@@ -81,6 +81,19 @@ TEST_F(OverlayTest, IconsAndOutlinedTextShareOneDrawCall) {
     EXPECT_EQ(bands, ".OFO.");
 }
 
+TEST_F(OverlayTest, AComposedLineIsNotMistakenForOneWhoseOutlineGrowsAQuarterPixelMore) {
+    const std::string file = Instance<AssetPackage>().Require(kDefaultFontAddress);
+    const Font::Placed stroke{U'一', {0, 0}, kRed};
+    // Each length alone rounds to the same quarter pixel, but the two together do not.
+    const Font::Look thinner{30, 0.6F, 2.0F, kBlue};
+    const Font::Look thicker{30, 0.6F, 2.1F, kBlue};
+    const Font font(file);
+    static_cast<void>(font.Compose({&stroke, 1}, thinner));
+    const Bitmap shown = font.Compose({&stroke, 1}, thicker).Picture->Decode();
+    const Bitmap wanted = Font(file).Compose({&stroke, 1}, thicker).Picture->Decode();
+    EXPECT_EQ(shown.Pixels, wanted.Pixels);
+}
+
 TEST_F(OverlayTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
     constexpr int kPictures = 20;
     for (int i = 0; i < kPictures; ++i) {

@@ -121,6 +121,18 @@ TEST_F(AnimationTest, AClipPlaysItsRepetitionsAndStaysOnTheLastFrame) {
     EXPECT_EQ(heard, "end ");
 }
 
+TEST_F(AnimationTest, APageThatTurnsAsItsComponentAppearsMayTakeOutTheNeighboursAfterIt) {
+    Component& main = Show("<graph name='a'/><graph name='b'/><graph name='c'/>",
+                           "<component name='Flip'><controller name='c' pages='2'/>"
+                           "<transition name='t' auto='true'><set c.page='1'/></transition></component>");
+    auto& flip = Package::CreateObject("Test", "Flip")->Cast<Component>();
+    main.AddChildAt(&flip, 0);
+    flip.GetController("c")->onChanged.Add([&] { main.FindChild("b")->RemoveFromParent(); });
+    RunFrames();
+    EXPECT_EQ(flip.GetController("c")->Page(), 1);
+    EXPECT_EQ(main.ChildCount(), 3);
+}
+
 TEST_F(AnimationTest, WhatAnimatesByItselfStillDoesAfterMovingUnderPlainComponents) {
     Component& main = Show("<component name='plain'><component name='deeper'/></component>",
                            "<clip name='Fire' frames='fire_' count='4' fps='10'/>"
