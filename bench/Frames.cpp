@@ -20,17 +20,16 @@ void Report(const Melee& melee, benchmark::State& state) {
 }
 
 /// One whole frame, without drawing.
-void BattleFrame(benchmark::State& state) {
-    Melee melee(static_cast<int>(state.range(0)));
+void StepFrames(benchmark::State& state, bool numbers) {
+    Melee melee(static_cast<int>(state.range(0)), numbers);
     for ([[maybe_unused]] auto frame : state) melee.Step();
     Report(melee, state);
 }
-BENCHMARK(BattleFrame)->Apply(ForEachArmySize)->Iterations(600);
 
 /// That frame, drawn at the design size and finished.
-void DrawFrame(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, bool numbers) {
     const auto window = engine::Window::OpenOffscreen(720, 1280);
-    Melee melee(static_cast<int>(state.range(0)));
+    Melee melee(static_cast<int>(state.range(0)), numbers);
     engine::Renderer renderer;
     const auto drawFrame = [&] {
         melee.Step();
@@ -43,7 +42,25 @@ void DrawFrame(benchmark::State& state) {
     Report(melee, state);
     state.counters["drawCalls"] = renderer.DrawCalls();
 }
+
+void BattleFrame(benchmark::State& state) {
+    StepFrames(state, true);
+}
+void DrawFrame(benchmark::State& state) {
+    DrawFrames(state, true);
+}
+/// The same with the player's floating damage numbers switched off, so that their cost reads as a ratio.
+void BattleFrameNoNumbers(benchmark::State& state) {
+    StepFrames(state, false);
+}
+void DrawFrameNoNumbers(benchmark::State& state) {
+    DrawFrames(state, false);
+}
+
+BENCHMARK(BattleFrame)->Apply(ForEachArmySize)->Iterations(600);
+BENCHMARK(BattleFrameNoNumbers)->Apply(ForEachArmySize)->Iterations(600);
 BENCHMARK(DrawFrame)->Apply(ForEachArmySize)->Iterations(120);
+BENCHMARK(DrawFrameNoNumbers)->Apply(ForEachArmySize)->Iterations(120);
 
 }  // namespace
 }  // namespace bench

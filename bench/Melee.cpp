@@ -6,6 +6,7 @@
 #include "bench/Sizes.h"
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
+#include "data/proxies/FightDataProxy.h"
 #include "data/proxies/GeneralDataProxy.h"
 #include "data/proxies/GuideDataProxy.h"
 #include "data/proxies/PlayerDataProxy.h"
@@ -39,12 +40,13 @@ const tables::EcsUnitDicVo* FirstRow(ForceType force, tables::UnitType type) {
 }
 
 /// A player who has a name and a general, and is past the guide.
-void CreatePlayer() {
+void CreatePlayer(bool numbers) {
     data::DataFileManager::Inst().InitData();
     data::DataProxyManager::Inst().InitData();
     data::PlayerDataProxy::Inst().SetPlayerName("Bench");
     data::PlayerDataProxy::Inst().SetPlayerId(1);
     data::GuideDataProxy::Inst().SkipGuide();
+    data::FightDataProxy::Inst().SetHitTxtShow(numbers);
     const int generalId = tables::DicManager::Inst().GeneralDicTable().DataList().front().Id;
     data::GeneralDataProxy::Inst().VisitGeneral(generalId);
     data::GeneralDataProxy::Inst().SelectFirstGeneral(generalId);
@@ -67,10 +69,10 @@ void TakeEveryCard() {
 
 }  // namespace
 
-Melee::Melee(int unitCount) : game_({.dataFolder = dataFolder_.Path(), .seed = 1}) {
+Melee::Melee(int unitCount, bool numbers) : game_({.dataFolder = dataFolder_.Path(), .seed = 1}) {
     engine::Instance<engine::Log>().onUnhandledError.Add(
         [](const std::string& message) { throw engine::FatalError(message); });
-    CreatePlayer();
+    CreatePlayer(numbers);
     engine::Instance<engine::Scenes>().Load("Loading");
     for (int frame = 0; frame < kBootFrames; ++frame) Step();
 

@@ -12,8 +12,9 @@ namespace bench {
 /// blue by turns, all four troops in each row, so that everyone has an enemy within reach. The player holds every card.
 class Melee {
 public:
-    /// Returns once the fight is in full swing.
-    explicit Melee(int unitCount);
+    /// Returns once the fight is in full swing. Without `numbers`, the player has switched the floating damage numbers
+    /// off in the settings; skill names and rewards still float.
+    explicit Melee(int unitCount, bool numbers = true);
 
     /// One frame of the game, without drawing.
     void Step();
