@@ -164,6 +164,17 @@ TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
     }
 }
 
+// Whether the machine has a sound card or not, the sound library says nothing of its own: without one the game says it
+// in one sentence.
+TEST_F(ProgramTest, WithoutASoundCardTheGameSaysSoInOneSentence) {
+    Process process({"SDL_VIDEODRIVER=offscreen", "env", "-u", "SDL_AUDIODRIVER", game, "--data-dir", data});
+    ASSERT_TRUE(ReachesTheWelcomeScreen(process)) << process.Errors();
+    std::string beforeTheWelcome = process.Errors().substr(0, process.Errors().find("====="));
+    const std::string silent = "There is no sound card: the game runs silently.\n";
+    if (beforeTheWelcome.starts_with(silent)) beforeTheWelcome.erase(0, silent.size());
+    EXPECT_EQ(beforeTheWelcome, "");
+}
+
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         Process process({"SDL_VIDEODRIVER=offscreen", "env", "--default-signal", game, "--data-dir", data});
