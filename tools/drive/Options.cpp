@@ -76,12 +76,11 @@ engine::Viewport ParseSize(std::string_view size) {
 }
 
 std::optional<int> Options::ReadCommandLine(int argc, char** argv) {
-    Options& options = *this;
     CLI::App parser("Plays Varantis by a script, with no display or sound card: see docs/scripted-play.md.",
                     "varantis-drive");
-    parser.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
-    parser.add_option("--data-dir", options.dataFolder, "Where saves live (a fresh folder)")->type_name("DIR");
-    DeclareRunOptions(parser, options);
+    parser.add_option("SCRIPT", script, "The script, or - for standard input")->required();
+    parser.add_option("--data-dir", dataFolder, "Where saves live (a fresh folder)")->type_name("DIR");
+    DeclareRunOptions(parser, *this);
     parser.set_version_flag("--version", "varantis-drive " + engine::Application::BuiltVersion());
     return engine::ReadCommandLine(parser, argc, argv);
 }
