@@ -68,6 +68,9 @@ TEST_F(ProgramTest, EveryProgramAnswersHelpAndRefusesAWrongCommandLine) {
             EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
         }
     }
+    Process badSize({test::Program("varantis-ui-preview"), "--size", "abc", "Bag.BagMain", "bag.png"});
+    EXPECT_EQ(badSize.Wait(), 2);
+    EXPECT_THAT(badSize.Errors(), HasSubstr("--size"));
 }
 
 TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/CommandLine.h"
@@ -110,6 +111,16 @@ int main(int argc, char** argv) try {
     commandLine.get_option("--set")->check(CLI::Validator(
         [](const std::string& value) {
             return value.find('=') == std::string::npos ? "there is no = in it" : std::string();
+        },
+        ""));
+    commandLine.get_option("--size")->check(CLI::Validator(
+        [](const std::string& value) {
+            unsigned width = 0;
+            unsigned height = 0;
+            char end = 0;
+            const bool size =
+                std::sscanf(value.c_str(), "%ux%u%c", &width, &height, &end) == 2 && width > 0 && height > 0;
+            return size ? std::string() : "it is not a size such as 720x1280";
         },
         ""));
     if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
