@@ -32,7 +32,15 @@ void Animator::Start(Transition& transition) {
         for (std::size_t i = forming_; i < cohorts_.size(); ++i) {
             if (transition.Matches(*cohorts_[i])) return transition.Join(*cohorts_[i]);
         }
-        transition.Join(*cohorts_.emplace_back(transition.Found()));
+        std::unique_ptr<Transition::Cohort>& cohort = cohorts_.emplace_back();
+        if (spare_.empty()) {
+            cohort = std::make_unique<Transition::Cohort>();
+        } else {
+            cohort = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        transition.Found(*cohort);
+        transition.Join(*cohort);
         return;
     }
     if (!std::exchange(transition.scheduled_, true)) transitions_.emplace_back(&transition);
@@ -84,7 +92,14 @@ void Animator::Advance() {
     forming_ = cohortCount;
     std::size_t keptCohorts = 0;
     for (std::size_t i = 0; i < cohortCount; ++i) {
-        if (cohorts_[i]->Advance(realSeconds, gameSeconds)) cohorts_[keptCohorts++] = std::move(cohorts_[i]);
+        if (cohorts_[i]->Advance(realSeconds, gameSeconds)) {
+            cohorts_[keptCohorts++] = std::move(cohorts_[i]);
+        } else {
+            // Kept with its room, for a cohort of a later frame: hundreds of floating texts start in each.
+            cohorts_[i]->tracks.reset();
+            cohorts_[i]->targets.clear();
+            spare_.push_back(std::move(cohorts_[i]));
+        }
     }
     std::move(cohorts_.begin() + static_cast<std::ptrdiff_t>(cohortCount), cohorts_.end(),
               cohorts_.begin() + static_cast<std::ptrdiff_t>(keptCohorts));

@@ -31,6 +31,7 @@ private:
     /// The others, in cohorts; those from `forming_` on have not been stepped yet, so more may join them.
     std::vector<std::unique_ptr<Transition::Cohort>> cohorts_;
     std::size_t forming_ = 0;
+    std::vector<std::unique_ptr<Transition::Cohort>> spare_;
 };
 
 }  // namespace engine::ui

@@ -43,7 +43,14 @@ Transition::Transition(Component& owner, const Element& element) : owner_(&owner
     for (const Element& step : element.children) Blame(step, [&] { ReadStep(step, tracks); });
     std::ranges::stable_sort(tracks, {}, &Track::start);
     MarkLeadingTracks(tracks);
-    tracks_ = std::make_shared<const std::vector<Track>>(std::move(tracks));
+    // Copies of one item share their tracks, so that telling whether two may step together is quick.
+    static std::map<const Element*, std::weak_ptr<const std::vector<Track>>> shared;
+    std::weak_ptr<const std::vector<Track>>& same = shared[&element];
+    tracks_ = same.lock();
+    if (!tracks_ || *tracks_ != tracks) {
+        tracks_ = std::make_shared<const std::vector<Track>>(std::move(tracks));
+        same = tracks_;
+    }
 }
 
 Transition::~Transition() {
@@ -189,17 +196,20 @@ bool Transition::Matches(const Cohort& cohort) const {
     });
 }
 
-std::unique_ptr<Transition::Cohort> Transition::Found() const {
-    auto cohort = std::make_unique<Cohort>(Cohort{.definition = definition_,
-                                                  .tracks = tracks_,
-                                                  .runs = runs_,
-                                                  .values = std::vector<float>(runs_.size()),
-                                                  .checked = Instance<Stage>().Disposals(),
-                                                  .time = time_,
-                                                  .duration = duration_,
-                                                  .followsTimeScale = followsTimeScale_});
-    for (Run& run : cohort->runs) run.object = nullptr;
-    return cohort;
+void Transition::Found(Cohort& cohort) const {
+    cohort.definition = definition_;
+    cohort.tracks = tracks_;
+    cohort.runs = runs_;
+    for (Run& run : cohort.runs) run.object = nullptr;
+    cohort.values.assign(runs_.size(), 0);
+    cohort.members.clear();
+    cohort.targets.clear();
+    cohort.objects.clear();
+    cohort.checked = Instance<Stage>().Disposals();
+    cohort.present = 0;
+    cohort.time = time_;
+    cohort.duration = duration_;
+    cohort.followsTimeScale = followsTimeScale_;
 }
 
 void Transition::Join(Cohort& cohort) {
@@ -242,7 +252,7 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
     // Objects go only when disposed, so theirs are looked at only when some have been.
     const Stage& stage = Instance<Stage>();
     const std::size_t stride = runs.size();
-    constexpr std::size_t kAhead = 32;
+    constexpr std::size_t kAhead = 96;
     for (std::size_t m = 0; m < members.size() && !moving.empty(); ++m) {
         if (m + kAhead < members.size()) {
             if (const Object* ahead = objects[((m + kAhead) * stride) + moving.front()]) ahead->PrefetchLook();

@@ -106,8 +106,8 @@ private:
     void Seek(float time);
     /// Whether this, just played, steps alike with the cohort's members.
     [[nodiscard]] bool Matches(const Cohort& cohort) const;
-    /// A cohort of this alone, which others that match may join.
-    [[nodiscard]] std::unique_ptr<Cohort> Found() const;
+    /// Makes the cohort, which may have served before, one of this alone, which others that match may join.
+    void Found(Cohort& cohort) const;
     void Join(Cohort& cohort);
     /// Takes back the cohort's time and progress, to go on alone or to stop.
     void LeaveCohort();
