@@ -68,9 +68,14 @@ TEST_F(ProgramTest, EveryProgramAnswersHelpAndRefusesAWrongCommandLine) {
             EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
         }
     }
-    Process badSize({test::Program("varantis-ui-preview"), "--size", "abc", "Bag.BagMain", "bag.png"});
-    EXPECT_EQ(badSize.Wait(), 2);
-    EXPECT_THAT(badSize.Errors(), HasSubstr("--size"));
+    // A sign or a blank in a size once came through as a picture 1 pixel wide, or as an error of the window.
+    for (const char* size :
+         {"abc", "-5x10", "720x-1280", " 720x1280", "720x1280 ", "0x5", "99999x1280", "4294967297x1"}) {
+        Process badSize({test::Program("varantis-ui-preview"), "--size", size, "Bag.BagMain", "bag.png"});
+        EXPECT_EQ(badSize.Wait(), 2) << size;
+        EXPECT_THAT(badSize.Errors(), HasSubstr("--size: it is not a size such as 720x1280")) << size;
+        EXPECT_THAT(engine::ListFiles(badSize.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    }
 }
 
 TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/CommandLine.h"
@@ -26,6 +27,21 @@ using engine::Instance;
 namespace ui = engine::ui;
 
 constexpr float kFrame = 1.0F / 60;
+constexpr int kLongestSide = 8192;
+
+/// Plain digits on either side of the x, from 1 to the longest side: a sign, a blank or a number that does not fit
+/// would otherwise reach the screen as a width that no picture has.
+bool IsSize(std::string_view size) {
+    const std::size_t cross = size.find('x');
+    if (cross == std::string_view::npos) return false;
+    const auto isLength = [](std::string_view digits) {
+        int length = 0;
+        const char* end = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(digits.data(), end, length);
+        return error == std::errc() && stop == end && length > 0 && length <= kLongestSide;
+    };
+    return isLength(size.substr(0, cross)) && isLength(size.substr(cross + 1));
+}
 
 class Preview {
 public:
@@ -114,14 +130,7 @@ int main(int argc, char** argv) try {
         },
         ""));
     commandLine.get_option("--size")->check(CLI::Validator(
-        [](const std::string& value) {
-            unsigned width = 0;
-            unsigned height = 0;
-            char end = 0;
-            const bool size =
-                std::sscanf(value.c_str(), "%ux%u%c", &width, &height, &end) == 2 && width > 0 && height > 0;
-            return size ? std::string() : "it is not a size such as 720x1280";
-        },
+        [](const std::string& value) { return IsSize(value) ? std::string() : "it is not a size such as 720x1280"; },
         ""));
     if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
 
