@@ -108,7 +108,7 @@ int main(int argc, char** argv) try {
     // Each option is kept where it stands, since each acts on what the ones before it made.
     std::vector<std::pair<std::string, std::string>> steps;
     CLI::App commandLine("Draws one item of a baked UI package, with no game behind it.", "varantis-ui-preview");
-    commandLine.add_option("PACKAGE.ITEM", item, "The item, such as Shop.ShopMain")->required();
+    commandLine.add_option("PACKAGE.ITEM", item, "The item, such as Bag.BagMain")->required();
     commandLine.add_option("FILE.png", file, "Where the picture goes")->required();
     const std::tuple<const char*, const char*, const char*> options[] = {
         {"--size", "WxH", "The screen in pixels (720x1280)"},
