@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/assets/AssetPackage.h"
@@ -131,6 +132,15 @@ int main(int argc, char** argv) try {
         ""));
     commandLine.get_option("--size")->check(CLI::Validator(
         [](const std::string& value) { return IsSize(value) ? std::string() : "it is not a size such as 720x1280"; },
+        ""));
+    commandLine.get_option("--at")->check(CLI::Validator(
+        [](const std::string& value) {
+            float seconds = -1;
+            const char* end = value.data() + value.size();
+            const auto [stop, error] = std::from_chars(value.data(), end, seconds);
+            const bool valid = error == std::errc() && stop == end && std::isfinite(seconds) && seconds >= 0;
+            return valid ? std::string() : "it is not a number of seconds, 0 or more";
+        },
         ""));
     if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
 
