@@ -10,6 +10,18 @@
 namespace test {
 namespace {
 
+/// The keys that one has and the other lacks, or that they hold differently.
+std::vector<std::string> Differences(const StoreFile::Rows& kept, const StoreFile::Rows& expected) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : kept) {
+        if (!expected.contains(key)) keys.push_back("kept only: " + key);
+    }
+    for (const auto& [key, value] : expected) {
+        if (const auto found = kept.find(key); found == kept.end() || found->second != value) keys.push_back(key);
+    }
+    return keys;
+}
+
 class DamagedStoreFileTest : public DataTest {
 protected:
     /// A late game saved into a real store four times, as a long game would be, with `extraRows` rows beside it
@@ -95,11 +107,11 @@ protected:
         };
         const std::uint32_t older = leafOf(earlier, "TimeFile");
         std::string planted = whole;
-        planted.replace((*sound.FreedLeaves().rbegin() - 1) * pageSize, pageSize, earlier, (older - 1) * pageSize, pageSize);
+        planted.replace((*sound.FreedLeaves().rbegin() - 1) * pageSize, pageSize, earlier, (older - 1) * pageSize,
+                        pageSize);
         damages.push_back({"an older copy on a freed page, and page 1", zeroed(planted, 1), planted, 0});
-        damages.push_back(
-            {"an older copy on a freed page, and the newer copy's leaf", zeroed(planted, leafOf(whole, "TimeFile")),
-             planted, std::nullopt});
+        damages.push_back({"an older copy on a freed page, and the newer copy's leaf",
+                           zeroed(planted, leafOf(whole, "TimeFile")), planted, std::nullopt});
         return damages;
     }
 
@@ -121,14 +133,18 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
             logLines.clear();
             engine::KeyValueStore mended;
             mended.Open(folder.Path());
-            ASSERT_TRUE(mended.MovedAside());
+            if (!mended.MovedAside()) {
+                ADD_FAILURE() << "Taken for a sound file.";
+                continue;
+            }
             EXPECT_EQ(engine::ReadFile(*mended.MovedAside()), bytes);
 
             const StoreFile reader(sound);
             const auto expected = reader.Read(bytes);
             const auto rows = reader.Read(sound);
             const std::string now = *engine::ReadFile(file);
-            EXPECT_EQ(StoreFile(now).Read(now), expected);
+            const auto kept = StoreFile(now).Read(now);
+            EXPECT_THAT(Differences(kept, expected), ::testing::IsEmpty());
             for (const auto& [key, value] : expected) {
                 if (const auto* text = std::get_if<std::string>(&value)) {
                     EXPECT_EQ(mended.GetString(key), *text) << key;
@@ -142,8 +158,8 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
                 EXPECT_EQ(missing, *lost);
             }
             RecordProperty(fmt::format("case{}", ++shown),
-                           fmt::format("{} rows; {}: {} kept, the reader finds {}", rows.size(), name,
-                                       StoreFile(now).Read(now).size(), expected.size()));
+                           fmt::format("{} rows; {}: {} kept, the reader finds {}", rows.size(), name, kept.size(),
+                                       expected.size()));
 
             // Only there, and the player's date is that of the first save.
             const bool restored = expected.at("TimeFile") != rows.at("TimeFile");

@@ -90,7 +90,8 @@ public:
                 continue;
             }
             const std::pair<bool, std::int64_t> age{!freed.contains(cell.page), cell.rowid};
-            const auto [entry, added] = newest.try_emplace(std::get<std::string>(*cell.values[0]), age, *cell.values[1]);
+            const auto [entry, added] =
+                newest.try_emplace(std::get<std::string>(*cell.values[0]), age, *cell.values[1]);
             if (!added && entry->second.first < age) entry->second = {age, *cell.values[1]};
         }
         Rows rows;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ranges>
 #include <tuple>
 
 #include "engine/core/Error.h"
@@ -171,20 +172,30 @@ public:
     static void Rebuild(const fs::path& damaged, const fs::path& target) {
         Values values;
         PastDamage([&] { Database(damaged).Salvage(values); });
-        std::set<std::string> keys;
-        for (const auto& entry : values) keys.insert(entry.first);
 
         std::error_code ignored;  // What a crash left of an earlier attempt, if anything.
         fs::remove(target, ignored);
         Database rebuilt(target);
         std::ignore = rebuilt.Load();
-        rebuilt.Write(values, keys);
+        rebuilt.Write(values, std::views::keys(values));
     }
 
-    void Write(const Values& values, const std::set<std::string>& keys) {
+    /// Writes what `values` holds for each of the `keys`, and deletes those that it lacks.
+    void Write(const Values& values, const std::ranges::input_range auto& keys) {
         try {
             Query("BEGIN IMMEDIATE");
-            for (const auto& key : keys) WriteKey(values, key);
+            // Made once: a store that is mended may write millions of rows.
+            Statement replace(connection_.get(), "REPLACE INTO store VALUES (?, ?)");
+            Statement remove(connection_.get(), "DELETE FROM store WHERE key = ?");
+            for (const std::string& key : keys) {
+                const auto found = values.find(key);
+                Statement& statement = found == values.end() ? remove : replace;
+                statement.Reset();
+                statement.Bind(1, key);
+                if (found != values.end())
+                    std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+                statement.Step();
+            }
             Query("COMMIT");
         } catch (const SqliteFailure&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -210,10 +221,14 @@ private:
         });
         // A schema that can be read and has no such table: another program's file, which holds none of the player's.
         if (kind && *kind != "table") return;
-        for (auto& [key, row] : ReadStoreRows(file_)) {
-            if (row.older)
-                LogWarning(fmt::format("The damaged save file held only an older copy of {}, which is restored.", key));
-            values[key] = std::move(row.value);
+        // Node by node, so that the rows are held once: a store may have millions.
+        for (auto rows = ReadStoreRows(file_); !rows.empty();) {
+            auto row = rows.extract(rows.begin());
+            if (row.mapped().older) {
+                LogWarning(
+                    fmt::format("The damaged save file held only an older copy of {}, which is restored.", row.key()));
+            }
+            values.insert_or_assign(values.end(), std::move(row.key()), std::move(row.mapped().value));
         }
     }
 
@@ -226,16 +241,6 @@ private:
     std::uintmax_t Number(const char* sql) {
         Statement statement(connection_.get(), sql);
         return statement.Step() ? static_cast<std::uintmax_t>(statement.Int64(0)) : 0;
-    }
-
-    void WriteKey(const Values& values, const std::string& key) {
-        const auto found = values.find(key);
-        const bool deleted = found == values.end();
-        Statement statement(connection_.get(),
-                            deleted ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
-        statement.Bind(1, key);
-        if (!deleted) std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
-        statement.Step();
     }
 
     fs::path file_;
