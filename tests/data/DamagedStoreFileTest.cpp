@@ -25,7 +25,7 @@ std::vector<std::string> Differences(const StoreFile::Rows& kept, const StoreFil
 class DamagedStoreFileTest : public DataTest {
 protected:
     /// A late game saved into a real store four times, as a long game would be, with `extraRows` rows beside it
-    /// from the first save on. `earlier` gets the file as it was after the first save.
+    /// from the first save on: the file after the first save is `earlier`, and at the end `whole`.
     void SaveLateGame(int extraRows) {
         MakeLateGame();
         engine::KeyValueStore store;
@@ -43,7 +43,7 @@ protected:
                         store.SetString(key, std::string(100 + row % 150, static_cast<char>('a' + row % 26)));
                     }
                 }
-                // Its pages go to the freelist.
+                // Deleted at the end, so that the freelist has pages.
                 store.SetString("Scratch", std::string(40000, 's'));
             }
             ASSERT_TRUE(store.Flush());
@@ -60,6 +60,7 @@ protected:
         std::string sound;  ///< The file that was damaged, as it was before.
         /// How many rows of the sound file it costs every reader, where that is known.
         std::optional<std::size_t> lost;
+        bool restoresTheFirstDate = false;
     };
 
     /// Each damage to the file, made where it hits the store's own pages.
@@ -92,6 +93,9 @@ protected:
                                    static_cast<char>(start >> 8 & 0xFF), static_cast<char>(start & 0xFF)});
         damages.push_back({"an overflow page", looped, whole, 1});
         damages.push_back({"a cut inside the last page", whole.substr(0, whole.size() - 1), whole, std::nullopt});
+        const std::uint32_t lastLeaf = sound.PagesOfKind(13).back();
+        damages.push_back({"a cut through the last leaf", whole.substr(0, (lastLeaf - 1) * pageSize + pageSize / 2),
+                           whole, std::nullopt});
 
         // A page of the freelist holds the leaf that had the first save's date, as the library leaves freed pages.
         const auto leafOf = [&](const std::string& bytes, const std::string& key) {
@@ -111,7 +115,7 @@ protected:
                         pageSize);
         damages.push_back({"an older copy on a freed page, and page 1", zeroed(planted, 1), planted, 0});
         damages.push_back({"an older copy on a freed page, and the newer copy's leaf",
-                           zeroed(planted, leafOf(whole, "TimeFile")), planted, std::nullopt});
+                           zeroed(planted, leafOf(whole, "TimeFile")), planted, std::nullopt, true});
         return damages;
     }
 
@@ -126,7 +130,7 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
         SCOPED_TRACE(fmt::format("{} extra rows", extraRows));
         std::filesystem::remove_all(folder.Path());
         SaveLateGame(extraRows);
-        for (const auto& [name, bytes, sound, lost] : Damages()) {
+        for (const auto& [name, bytes, sound, lost, restoresTheFirstDate] : Damages()) {
             SCOPED_TRACE(name);
             std::filesystem::remove_all(folder.Path());
             engine::WriteFileDurably(file, bytes);
@@ -162,8 +166,8 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
                                        expected.size()));
 
             // Only there, and the player's date is that of the first save.
-            const bool restored = expected.at("TimeFile") != rows.at("TimeFile");
-            EXPECT_EQ(restored, name.ends_with("leaf"));
+            const bool restored = expected.contains("TimeFile") && expected.at("TimeFile") != rows.at("TimeFile");
+            EXPECT_EQ(restored, restoresTheFirstDate);
             EXPECT_EQ(restored, std::ranges::any_of(logLines, [](const std::string& line) {
                           return line.find("older copy of TimeFile") != std::string::npos;
                       }));
