@@ -254,7 +254,7 @@ private:
         if (!headerSize || !keyType || !valueType || at != *headerSize || *keyType < 13 || *keyType % 2 == 0) return;
         const std::uint64_t keyLength = (*keyType - 13) / 2;
         const auto valueLength = ValueLength(*valueType);
-        if (!valueLength || keyLength > record.size() || *valueLength != record.size() - at - keyLength) return;
+        if (!valueLength || keyLength > record.size() - at || *valueLength != record.size() - at - keyLength) return;
 
         const auto [entry, added] = rows_.try_emplace(std::string(record.substr(at, keyLength)));
         StoreRow& row = entry->second;
