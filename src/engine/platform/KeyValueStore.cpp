@@ -153,12 +153,13 @@ public:
         }
         if (IsReadOnly()) throw SqliteFailure{SQLITE_CORRUPT, "its header forbids writing"};
         // Asked only now: reading the file has rolled back what a crash left in a journal, which may shrink it.
-        if (const auto size = fs::file_size(file_); size != Number("PRAGMA page_count") * Number("PRAGMA page_size")) {
+        if (const auto size = fs::file_size(file_, error);
+            !error && size != Number("PRAGMA page_count") * Number("PRAGMA page_size")) {
             throw SqliteFailure{SQLITE_CORRUPT, "its size is not that of its pages"};
         }
         Query("PRAGMA synchronous = EXTRA");
         if (Query("SELECT count(*) FROM sqlite_master") == "0") Query(kTableSql);
-        // Where every save would fail.
+        // A table of another shape, or a view, takes no save: the file is another program's.
         if (Query("SELECT sql FROM sqlite_master WHERE name = 'store'") != kTableSql) {
             throw SqliteFailure{SQLITE_NOTADB, "it holds no table of the game's"};
         }
@@ -192,8 +193,9 @@ public:
                 Statement& statement = found == values.end() ? remove : replace;
                 statement.Reset();
                 statement.Bind(1, key);
-                if (found != values.end())
+                if (found != values.end()) {
                     std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+                }
                 statement.Step();
             }
             Query("COMMIT");
