@@ -94,7 +94,8 @@ void DataFileManager::LoadFile() {
 void DataFileManager::Load(IFile& file) {
     const std::string_view key = file.Key();
     if (HoldsNumber(key)) return SetAside(key, fmt::format("it is the number {}, not a text", Store().GetInt(key)), "");
-    // A few bad bytes, as in a name, must not cost the whole document.
+    // A few bad bytes, as in a name, must not cost the whole document. The document reads its text from the store, so
+    // the mended text stands there while it loads, and what was stored is back in its place before it is kept.
     const std::string text = Store().GetString(key);
     const std::optional<std::string> mended = engine::MendUtf8(text);
     if (mended) Store().SetString(key, *mended);
