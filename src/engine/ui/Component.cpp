@@ -163,6 +163,8 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
         clipped_ = value.Bool();
     else if (name == "opaque")
         opaque_ = value.Bool();
+    else if (name == "layer")
+        layered_ = value.Bool();
     else if (name == "layout")
         layout_ = value.OneOf<Layout>({"free", "column", "row", "grid"});
     else if (name == "gap")
@@ -183,6 +185,7 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
     Settle();
+    if (layered_) list.BeginLayer();
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
     for (const Object* child : children_) {
         if (!child->IsDisplayed() || child->alpha_ <= 0) continue;
@@ -193,6 +196,7 @@ void Component::Draw(DrawList& list, const DrawState& state) const {
         child->Draw(list, inner);
     }
     if (clipped_) list.PopClip();
+    if (layered_) list.EndLayer();
 }
 
 void Component::Animate(float seconds) {
