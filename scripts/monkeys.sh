@@ -2,9 +2,23 @@
 # Lets monkeys loose on a game that is built: on new, early and late saves in turn, with the debug switch off and on.
 # Usage: scripts/monkeys.sh [PRESET [FIRST_SEED [SEEDS [INPUTS_EACH [JOBS]]]]]. Logs land in build/PRESET/monkeys/.
 set -euo pipefail
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+    sed -n '2,3s/^# //p' "$0"
+    exit 0
+fi
 root=$(readlink -f "$(dirname "$0")/..")
 preset=${1:-sanitize} first=${2:-1} seeds=${3:-20} inputs=${4:-5000} jobs=${5:-$(nproc)}
 export root drive=$root/build/$preset/bin/varantis-drive logs=$root/build/$preset/monkeys inputs
+
+if [[ ! -x $drive ]]; then
+    case $preset in
+        release) how="./check" ;;
+        sanitize) how="./check --sanitize" ;;
+        *) how="cmake --preset $preset && cmake --build build/$preset" ;;
+    esac
+    echo "The $preset preset is not built, so there is no build/$preset/bin/varantis-drive: run $how first." >&2
+    exit 2
+fi
 
 run_seed() {
     local seed=$1 saves=(new late early late) options=(--seed "$1")

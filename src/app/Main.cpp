@@ -1,9 +1,9 @@
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
 
 #include "app/Game.h"
 #include "app/WindowLoop.h"
+#include "engine/core/CommandLine.h"
 #include "engine/platform/Application.h"
 
 int main(int argc, char** argv) try {
@@ -18,19 +18,12 @@ int main(int argc, char** argv) try {
         ->check(CLI::Validator(
             [](const std::string& name) { return name.empty() ? "the folder's name is empty" : std::string(); }, ""));
     commandLine.set_version_flag("--version", "varantis " + Application::BuiltVersion(), "Print the version and exit");
-    try {
-        commandLine.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return commandLine.exit(request);
-    }
+    if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
 
     app::Game game({.dataFolder = dataFolder.empty() ? Application::DefaultDataFolder().string() : dataFolder,
                     .seed = std::random_device()()});
     app::PlayInWindow(game);
     return 0;
-} catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "%s (see --help).\n", error.what());
-    return 2;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -40,7 +40,7 @@ TEST(DriveTest, AFailedCommandEndsTheRunAndNamesItsLine) {
 TEST(DriveTest, ASeedIsAWholeNumberThatFitsItsSixtyFourBits) {
     for (const char* seed : {"-1", "18446744073709551616", "123456789012345678901", "5x", "0x10", "+5", ""}) {
         Process run({kDrive, "--seed", seed, "-"}, "dump\n");
-        EXPECT_EQ(run.Wait(), 1) << seed;
+        EXPECT_EQ(run.Wait(), 2) << seed;
         EXPECT_THAT(run.Errors(), HasSubstr("--seed: ")) << seed;
         EXPECT_THAT(run.Errors(), HasSubstr("(see --help).\n")) << seed;
         EXPECT_EQ(run.Output(), "");
@@ -55,14 +55,44 @@ TEST(DriveTest, ASeedIsAWholeNumberThatFitsItsSixtyFourBits) {
     }
 }
 
+// The screen is a phone held upright, from 9 by 16 to 9 by 21, as the window keeps it: any other size is refused, and
+// not drawn smaller than asked for.
+TEST(DriveTest, ASizeIsRefusedWhenTheOptionsAreRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "--size: \"abc\" is not a size such as 720x1280"},
+        {"720x", "--size: \"720x\" is not a size such as 720x1280"},
+        {"0x1280", "--size: \"0x1280\" is not a size such as 720x1280"},
+        {"100x100", "--size: 100x100 is wider than a phone held upright: 56x100 is the largest"},
+        {"721x1280", "--size: 721x1280 is wider than a phone held upright: 720x1280 is the largest"},
+        {"100x300", "--size: 100x300 is taller than a phone held upright: 100x233 is the largest"},
+    };
+    for (const auto& [size, complaint] : cases) {
+        Process run({kDrive, "--size", size, "-"}, "dump\n");
+        EXPECT_EQ(run.Wait(), 2) << size;
+        EXPECT_THAT(run.Errors(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(run.Errors(), '\n'), 1) << run.Errors();
+        EXPECT_EQ(run.Output(), "");
+    }
+    Process script({kDrive, "-"}, "options --size 100x100\ndump\n");
+    EXPECT_EQ(script.Wait(), 1);
+    EXPECT_THAT(script.Errors(), HasSubstr("stdin:1: options --size 100x100: --size: 100x100 is wider"));
+    for (const char* size : {"1080x2400", "1080x2520", "9x16"}) {
+        Process run({kDrive, "--size", size, "-"}, "quit\n");
+        EXPECT_EQ(run.Wait(), 0) << run.Errors();
+    }
+}
+
 TEST(DriveTest, ThePreparedSavesAreMadeInOneNamedFolder) {
     const std::string maker = test::Program("varantis-saves");
     Process help({maker, "--help"});
     EXPECT_EQ(help.Wait(), 0);
     EXPECT_THAT(help.Output(), HasSubstr("FOLDER"));
     EXPECT_THAT(engine::ListFiles(help.File(".")), ::testing::ElementsAre("err", "in", "out"));
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{maker}, {maker, "a", "b"}, {maker, "--early", "a"}, {maker, ""}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{maker},
+                                                    {maker, "a", "b"},
+                                                    {maker, "--early", "a"},
+                                                    {maker, ""},
+                                                    {maker, "--", "-x"}}) {
         Process run(command);
         EXPECT_EQ(run.Wait(), 2) << command.size();
         EXPECT_THAT(run.Errors(), testing::EndsWith(" (see --help).\n"));

@@ -37,6 +37,42 @@ TEST_F(ProgramTest, TellsItsVersionAndOptions) {
     }
 }
 
+// Help and the version go to standard output and end well; a wrong command line is one line on standard error, and 2.
+TEST_F(ProgramTest, EveryProgramAnswersHelpAndRefusesAWrongCommandLine) {
+    const std::pair<const char*, bool> programs[] = {
+        {"varantis", true},           {"varantis-drive", true},       {"varantis-saves", true},
+        {"varantis-bake", false},     {"varantis-ui-classes", false}, {"varantis-ui-preview", false},
+        {"varantis-campaign", false}, {"varantis-bench", false},
+    };
+    for (const auto& [name, hasVersion] : programs) {
+        SCOPED_TRACE(name);
+        const std::string program = test::Program(name);
+        Process help({program, "--help"});
+        EXPECT_EQ(help.Wait(), 0);
+        EXPECT_THAT(help.Output(), HasSubstr(std::string("Usage: ") + name));
+        EXPECT_EQ(help.Errors(), "");
+
+        Process version({program, "--version"});
+        EXPECT_EQ(version.Wait(), hasVersion ? 0 : 2);
+        if (hasVersion) {
+            EXPECT_THAT(version.Output(), ::testing::StartsWith(std::string(name) + " 1."));
+            EXPECT_EQ(version.Errors(), "");
+        }
+
+        for (const std::vector<std::string>& wrong :
+             {std::vector<std::string>{program, "--no-such-option", "a", "b", "c"}, {program, "a", "b", "c", "d"}}) {
+            Process run(wrong);
+            EXPECT_EQ(run.Wait(), 2);
+            EXPECT_EQ(run.Output(), "");
+            EXPECT_EQ(std::ranges::count(run.Errors(), '\n'), 1) << run.Errors();
+            EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
+        }
+    }
+    Process badSize({test::Program("varantis-ui-preview"), "--size", "abc", "Bag.BagMain", "bag.png"});
+    EXPECT_EQ(badSize.Wait(), 2);
+    EXPECT_THAT(badSize.Errors(), HasSubstr("--size"));
+}
+
 TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {
     engine::WriteFileDurably(data / "store.db", "unreadable, so that opening it would move it");
     ExpectRefusal({game, "--debug"}, "--debug");
@@ -129,6 +165,17 @@ TEST_F(ProgramTest, AStoreThatThePlayerMayNotReadIsNamedAndLeftAlone) {
             EXPECT_EQ(engine::ReadFile(data / "store.db-journal"), journalBytes);
         }
     }
+}
+
+// Whether the machine has a sound card or not, the sound library says nothing of its own: without one the game says it
+// in one sentence.
+TEST_F(ProgramTest, WithoutASoundCardTheGameSaysSoInOneSentence) {
+    Process process({"SDL_VIDEODRIVER=offscreen", "env", "-u", "SDL_AUDIODRIVER", game, "--data-dir", data});
+    ASSERT_TRUE(ReachesTheWelcomeScreen(process)) << process.Errors();
+    std::string beforeTheWelcome = process.Errors().substr(0, process.Errors().find("====="));
+    const std::string silent = "There is no sound card: the game runs silently.\n";
+    if (beforeTheWelcome.starts_with(silent)) beforeTheWelcome.erase(0, silent.size());
+    EXPECT_EQ(beforeTheWelcome, "");
 }
 
 TEST_F(ProgramTest, ASignalIsAnOrderlyQuit) {

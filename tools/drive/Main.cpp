@@ -6,7 +6,9 @@
 int main(int argc, char** argv) try {
     // Midnight falls at the same frame wherever the script runs.
     setenv("TZ", "UTC", 1);
-    if (auto options = drive::Options::FromCommandLine(argc, argv)) drive::Driver(std::move(*options)).Run();
+    drive::Options options;
+    if (const auto done = options.ReadCommandLine(argc, argv)) return *done;
+    drive::Driver(std::move(options)).Run();
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

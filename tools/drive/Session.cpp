@@ -17,22 +17,9 @@ using engine::Vector2;
 
 namespace {
 
-constexpr int kLongestSide = 8192;
 constexpr int kDragFrames = 12;
 /// The finger rests before it lifts, so that a list stays where it was dragged to.
 constexpr float kDragRestSeconds = 0.2F;
-
-engine::Viewport ParseSize(std::string_view size) {
-    const std::size_t cross = size.find('x');
-    if (cross != std::string_view::npos) {
-        const int width = ParseNumber<int>(size.substr(0, cross));
-        const int height = ParseNumber<int>(size.substr(cross + 1));
-        if (std::min(width, height) > 0 && std::max(width, height) <= kLongestSide) {
-            return engine::FitPhoneShape(width, height);
-        }
-    }
-    throw engine::Error("\"{}\" is not a size such as 720x1280", size);
-}
 
 std::filesystem::path MakeFreshFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "varantis-drive-XXXXXX";

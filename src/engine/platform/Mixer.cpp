@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 namespace engine {
 
@@ -23,9 +27,30 @@ std::shared_ptr<Mix_Chunk> Decode(const AudioClipPtr& clip) {
     return {Mix_LoadWAV_RW(source, 1), Mix_FreeChunk};
 }
 
+bool HasAlsaCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+/// With no card to open, ALSA's library fills standard error with its complaints, so SDL is left to try the drivers
+/// that do not reach it: sndio without its server falls back to it, and disk and dummy play to no card. Sound servers
+/// stay, as they may be reached without a card here. A driver that the player names is taken as it stands.
+void LeaveOutAlsaWithoutACard() {
+    const char* named = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if ((named != nullptr && *named != '\0') || HasAlsaCard()) return;
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string driver = SDL_GetAudioDriver(i);
+        if (driver != "alsa" && driver != "sndio" && driver != "disk" && driver != "dummy") drivers.push_back(driver);
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : fmt::format("{}", fmt::join(drivers, ",")).c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    LeaveOutAlsaWithoutACard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,5 @@
 // Writes the prepared saves of the driven scripts into the folder that it is given.
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "data/files/DataFileManager.h"
 #include "data/proxies/DataProxyManager.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -18,6 +18,15 @@
 #include "support/LateGame.h"
 
 namespace {
+
+/// A name that the command line would take for an option, as "--help" once was, makes no folder.
+std::string CheckFolder(const std::string& name) {
+    if (name.empty()) return "the folder's name is empty";
+    if (name.starts_with('-') && !std::filesystem::is_directory(name)) {
+        return fmt::format("\"{}\" is taken for an option, not for a folder to make", name);
+    }
+    return {};
+}
 
 void WriteSave(const std::filesystem::path& file, void (*play)()) {
     const engine::Runtime runtime;
@@ -43,20 +52,13 @@ int main(int argc, char** argv) try {
                          "varantis-saves");
     commandLine.add_option("FOLDER", folder, "Where the two saves go")
         ->required()
-        ->check(CLI::Validator(
-            [](const std::string& name) { return name.empty() ? "the folder's name is empty" : std::string(); }, ""));
-    try {
-        commandLine.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        return commandLine.exit(request);
-    }
+        ->check(CLI::Validator(CheckFolder, ""));
+    commandLine.set_version_flag("--version", "varantis-saves " + engine::Application::BuiltVersion());
+    if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
 
     WriteSave(std::filesystem::path(folder) / "early.json", test::MakeEarlyGame);
     WriteSave(std::filesystem::path(folder) / "late.json", test::MakeLateGame);
     return 0;
-} catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "%s (see --help).\n", error.what());
-    return 2;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

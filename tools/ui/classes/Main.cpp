@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <span>
 #include <sstream>
 
+#include "engine/core/CommandLine.h"
 #include "ui/classes/ClassWriter.h"
 
 namespace {
@@ -53,9 +53,16 @@ void Generate(const fs::path& assets, const fs::path& src, const fs::path& outpu
 
 int main(int argc, char** argv) {
     try {
-        const std::span arguments(argv, static_cast<std::size_t>(argc));
-        if (arguments.size() != 4) throw std::runtime_error("usage: varantis-ui-classes ASSETS_UI SRC OUTPUT");
-        Generate(arguments[1], arguments[2], arguments[3]);
+        std::string assets;
+        std::string src;
+        std::string output;
+        CLI::App commandLine("Generates the C++ classes of the UI packages.", "varantis-ui-classes");
+        commandLine.add_option("ASSETS_UI", assets, "The folder of the packages' layouts")->required();
+        commandLine.add_option("SRC", src, "The sources, whose hand-written classes take the place of generated ones")
+            ->required();
+        commandLine.add_option("OUTPUT", output, "The folder of the generated classes")->required();
+        if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
+        Generate(assets, src, output);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());

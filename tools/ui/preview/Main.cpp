@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
+#include <cstdio>
 
 #include "engine/assets/AssetPackage.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Instance.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -24,9 +25,6 @@ using engine::Error;
 using engine::Instance;
 namespace ui = engine::ui;
 
-constexpr const char* kUsage =
-    "Usage: varantis-ui-preview PACKAGE.ITEM FILE.png [--size WxH] [--back COLOUR] [--set [PATH.]ATTRIBUTE=VALUE]...\n"
-    "                           [--play TRANSITION] [--at SECONDS]";
 constexpr float kFrame = 1.0F / 60;
 
 class Preview {
@@ -57,8 +55,6 @@ public:
             transition->Play();
         } else if (option == "--at") {
             seconds_ = ui::Value(value).Float();
-        } else {
-            throw Error(kUsage);
         }
     }
 
@@ -76,7 +72,6 @@ public:
 private:
     void Set(std::string_view assignment) {
         const std::size_t equals = assignment.find('=');
-        if (equals == std::string_view::npos) throw Error(kUsage);
         std::string name(assignment.substr(0, equals));
         std::ranges::replace(name, '/', '.');  // A path may end in a controller, which is no child.
         const std::string_view value = assignment.substr(equals + 1);
@@ -92,11 +87,47 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::span arguments(argv, static_cast<std::size_t>(argc));
-    if (arguments.size() < 3 || arguments.size() % 2 == 0) throw Error(kUsage);
-    Preview preview(arguments[1]);
-    for (std::size_t i = 3; i < arguments.size(); i += 2) preview.Apply(arguments[i], arguments[i + 1]);
-    preview.Save(arguments[2]);
+    std::string item;
+    std::string file;
+    // Each option is kept where it stands, since each acts on what the ones before it made.
+    std::vector<std::pair<std::string, std::string>> steps;
+    CLI::App commandLine("Draws one item of a baked UI package, with no game behind it.", "varantis-ui-preview");
+    commandLine.add_option("PACKAGE.ITEM", item, "The item, such as Shop.ShopMain")->required();
+    commandLine.add_option("FILE.png", file, "Where the picture goes")->required();
+    const std::tuple<const char*, const char*, const char*> options[] = {
+        {"--size", "WxH", "The screen in pixels (720x1280)"},
+        {"--back", "COLOUR", "The colour behind the item"},
+        {"--set", "[PATH.]ATTRIBUTE=VALUE", "Sets an attribute of the item or of a child; as often as needed"},
+        {"--play", "TRANSITION", "Plays a transition of the item"},
+        {"--at", "SECONDS", "The picture is taken after so many seconds (1)"},
+    };
+    for (const auto& [name, value, description] : options) {
+        commandLine
+            .add_option_function<std::string>(
+                name, [&steps, name](const std::string& given) { steps.emplace_back(name, given); }, description)
+            ->type_name(value)
+            ->trigger_on_parse();
+    }
+    commandLine.get_option("--set")->check(CLI::Validator(
+        [](const std::string& value) {
+            return value.find('=') == std::string::npos ? "there is no = in it" : std::string();
+        },
+        ""));
+    commandLine.get_option("--size")->check(CLI::Validator(
+        [](const std::string& value) {
+            unsigned width = 0;
+            unsigned height = 0;
+            char end = 0;
+            const bool size =
+                std::sscanf(value.c_str(), "%ux%u%c", &width, &height, &end) == 2 && width > 0 && height > 0;
+            return size ? std::string() : "it is not a size such as 720x1280";
+        },
+        ""));
+    if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;
+
+    Preview preview(item);
+    for (const auto& [option, value] : steps) preview.Apply(option, value);
+    preview.Save(file.c_str());
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
