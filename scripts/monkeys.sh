@@ -8,6 +8,10 @@ if [[ ${1:-} == -h || ${1:-} == --help ]]; then
 fi
 root=$(readlink -f "$(dirname "$0")/..")
 preset=${1:-sanitize} first=${2:-1} seeds=${3:-20} inputs=${4:-5000} jobs=${5:-$(nproc)}
+if (($# > 5)) || [[ ! "$first $seeds $inputs $jobs" =~ ^[0-9]+\ [1-9][0-9]*\ [0-9]+\ [1-9][0-9]*$ ]]; then
+    echo "Usage: scripts/monkeys.sh [PRESET [FIRST_SEED [SEEDS [INPUTS_EACH [JOBS]]]]], in digits (see --help)." >&2
+    exit 2
+fi
 export root drive=$root/build/$preset/bin/varantis-drive logs=$root/build/$preset/monkeys inputs
 
 if [[ ! -x $drive ]]; then
@@ -16,6 +20,10 @@ if [[ ! -x $drive ]]; then
         sanitize) how="./check --sanitize" ;;
         *) how="cmake --preset $preset && cmake --build build/$preset" ;;
     esac
+    if ! cmake --list-presets 2>/dev/null | grep -qx "  \"$preset\""; then
+        echo "There is no preset $preset: CMakePresets.json names them." >&2
+        exit 2
+    fi
     echo "The $preset preset is not built, so there is no build/$preset/bin/varantis-drive: run $how first." >&2
     exit 2
 fi

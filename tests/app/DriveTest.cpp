@@ -38,12 +38,17 @@ TEST(DriveTest, AFailedCommandEndsTheRunAndNamesItsLine) {
 }
 
 TEST(DriveTest, ASeedIsAWholeNumberThatFitsItsSixtyFourBits) {
-    for (const char* seed : {"-1", "18446744073709551616", "123456789012345678901", "5x", "0x10", "+5", ""}) {
-        Process run({kDrive, "--seed", seed, "-"}, "dump\n");
-        EXPECT_EQ(run.Wait(), 2) << seed;
-        EXPECT_THAT(run.Errors(), HasSubstr("--seed: ")) << seed;
-        EXPECT_THAT(run.Errors(), HasSubstr("(see --help).\n")) << seed;
-        EXPECT_EQ(run.Output(), "");
+    // The drive reads its script from standard input; the campaign, which takes none, would play on a good seed.
+    for (const std::string& program : {kDrive, test::Program("varantis-campaign")}) {
+        for (const char* seed : {"-1", "18446744073709551616", "123456789012345678901", "5x", "0x10", "+5", ""}) {
+            std::vector<std::string> command{program, "--seed", seed};
+            if (program == kDrive) command.emplace_back("-");
+            Process run(command, "dump\n");
+            EXPECT_EQ(run.Wait(), 2) << program << " " << seed;
+            EXPECT_THAT(run.Errors(), HasSubstr("--seed: ")) << seed;
+            EXPECT_THAT(run.Errors(), HasSubstr("(see --help).\n")) << seed;
+            EXPECT_EQ(run.Output(), "");
+        }
     }
     Process script({kDrive, "-"}, "options --seed -1\ndump\n");
     EXPECT_EQ(script.Wait(), 1);

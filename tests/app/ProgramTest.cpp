@@ -68,9 +68,19 @@ TEST_F(ProgramTest, EveryProgramAnswersHelpAndRefusesAWrongCommandLine) {
             EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
         }
     }
-    Process badSize({test::Program("varantis-ui-preview"), "--size", "abc", "Bag.BagMain", "bag.png"});
-    EXPECT_EQ(badSize.Wait(), 2);
-    EXPECT_THAT(badSize.Errors(), HasSubstr("--size"));
+    // A sign or a blank in a size once came through as a picture 1 pixel wide, or as an error of the window; a time
+    // that is no number, as an error of the item.
+    const std::pair<const char*, const char*> badValues[] = {
+        {"--size", "abc"},       {"--size", "-5x10"}, {"--size", "720x-1280"},  {"--size", " 720x1280"},
+        {"--size", "720x1280 "}, {"--size", "0x5"},   {"--size", "99999x1280"}, {"--size", "4294967297x1"},
+        {"--at", "abc"},         {"--at", "-1"},      {"--at", "1s"},           {"--at", "inf"},
+    };
+    for (const auto& [option, value] : badValues) {
+        Process run({test::Program("varantis-ui-preview"), option, value, "Bag.BagMain", "bag.png"});
+        EXPECT_EQ(run.Wait(), 2) << option << ' ' << value;
+        EXPECT_THAT(run.Errors(), HasSubstr(std::string(option) + ": it is not a ")) << option << ' ' << value;
+        EXPECT_THAT(engine::ListFiles(run.File(".")), ::testing::ElementsAre("err", "in", "out"));
+    }
 }
 
 TEST_F(ProgramTest, RefusesBadConditionsInOneSentenceAndTouchesNoSave) {

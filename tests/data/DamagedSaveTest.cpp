@@ -61,6 +61,58 @@ TEST_F(DamagedSave, ABrokenTableDoesNotPassForABrokenSave) {
     EXPECT_EQ(Stored(), good);
 }
 
+TEST_F(DamagedSave, BytesThatAreNotUtf8CostOnlyTheirCharactersAndTheTextIsKept) {
+    PlayALittle();
+    const Documents good = Save();
+    const std::string bad = "\xEF\xBF\xBD";
+    // A flipped bit in the player's name, and stray bytes in a general's, which its row then names again.
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"PlayerFile", "\xE5\x88\x98", "\xE5\x88\xD8", bad + bad},
+        {"GeneralFile", R"("name":")", "\"name\":\"\xC0\xAF\xE5", R"("name":")"},
+    };
+    for (const auto& [key, whole, damage, mending] : cases) {
+        SCOPED_TRACE(key);
+        Documents documents = good;
+        std::string& text = documents[key];
+        ASSERT_NE(text.find(whole), std::string::npos);
+        text.replace(text.find(whole), whole.size(), damage);
+        RestartWith(documents);
+        toasts.clear();
+        Files().TellOfDamage();
+        Files().TellOfDamage();
+        EXPECT_THAT(toasts, ElementsAre(kDamageToast));
+        EXPECT_EQ(Store().GetString(key + ".damaged.1"), text);
+
+        EXPECT_EQ(Player().PlayerName(), key == "PlayerFile" ? bad + bad + "备" : "刘备");
+        EXPECT_EQ(Files().GetFile<GeneralFile>()->firstGeneralId, kFootman);
+        Documents mended = good;
+        mended[key].replace(mended[key].find(whole), whole.size(), mending);
+        EXPECT_EQ(Save(), mended);
+
+        RestartWith(Stored());
+        Files().TellOfDamage();
+        EXPECT_THAT(toasts, SizeIs(1));
+        EXPECT_FALSE(Store().HasKey(key + ".damaged.2"));
+    }
+}
+
+TEST_F(DamagedSave, ADocumentStoredAsANumberIsSetAsideLikeAnyOther) {
+    PlayALittle();
+    Documents documents = Save();
+    documents.erase("TimeFile");
+    RestartRuntime();
+    for (const auto& [key, text] : documents) Store().SetString(key, text);
+    Store().SetInt("TimeFile", 400);
+    BootData();
+    Files().TellOfDamage();
+    Files().TellOfDamage();
+    EXPECT_THAT(toasts, ElementsAre(kDamageToast));
+    EXPECT_EQ(Store().GetInt("TimeFile.damaged.1", -1), 400);
+    EXPECT_EQ(Clock().GameTime(), 1);
+    EXPECT_EQ(Save().at("TimeFile"), R"({"gameTime":1})");
+    EXPECT_EQ(Store().GetInt("TimeFile.damaged.1", -1), 400);
+}
+
 TEST_F(DamagedSave, OddValuesAreRepaired) {
     RestartWith({
         {"FightFile",
@@ -172,7 +224,8 @@ TEST_F(DamagedSave, CountsBelowZeroBecomeZero) {
                       R"("durTime":-5.0}],"autoPickupTime":-5.0,"totalLevelTime":-5.0})"},
         {"ItemFile", R"({"itemVoList":[{"itemId":2,"num":-5}],"allLand":-5,"tradeNum":-5})"},
         {"TimeFile", R"({"gameTime":-5})"},
-        {"EquipFile", R"({"equipVoList":[{"keyId":1,"level":-5,"equipId":1,"generalId":-3,"intensity":-5}],)"
+        {"EquipFile", R"({"equipVoList":[{"keyId":1,"level":-5,"equipId":1,"generalId":-3,"intensity":-5,)"
+                      R"("equipPropVos":[{"propType":4,"addValue":-5.0},{"propType":2,"addValue":2.5}]}],)"
                       R"("bigWeaponVoList":[{"bigWeaponId":1,"level":-5}]})"},
     });
     EXPECT_EQ(Items().GetItemNum(ItemID::COIN), 0);
@@ -180,6 +233,8 @@ TEST_F(DamagedSave, CountsBelowZeroBecomeZero) {
     EXPECT_EQ(Generals().GetGeneral(kFootman)->AllForce(), 20);
     EXPECT_EQ(Fights().GetLevelCompleteVo(1)->time, 0);
     EXPECT_EQ(Clock().GameTime(), 0);
+    EXPECT_EQ(Equips().GetEquipByKeyId(1)->hpAdd, 0);
+    EXPECT_EQ(Equips().GetEquipByKeyId(1)->attAdd, 2.5F);
 
     const Documents saved = Save();
     for (const auto& [key, text] : saved) EXPECT_THAT(text, Not(HasSubstr("-5"))) << key;

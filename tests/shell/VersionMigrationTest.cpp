@@ -23,12 +23,19 @@ TEST_F(VersionMigrationTest, OnlyAVersionThatIsPlainlyTooOldIsWiped) {
         store.SetString("AppVersion", stored);
         store.SetString("PlayerFile", "player");
         store.SetString("ItemFile", "items");
+        store.SetString("ItemFile.damaged.1", "kept");
+        store.SetInt("TimeFile.damaged.1", 400);
+        store.SetString("TimeFile.damaged.2", "kept too");
 
         const Migration migration = MigrateStore();
         EXPECT_EQ(migration.isUpdated, updated);
         EXPECT_EQ(migration.isWiped, wiped);
         EXPECT_EQ(store.HasKey("ItemFile"), !wiped);
         EXPECT_EQ(store.GetString("PlayerFile"), "player");
+        // What a load set aside waits for the player to mend it, whatever the version.
+        EXPECT_EQ(store.GetString("ItemFile.damaged.1"), "kept");
+        EXPECT_EQ(store.GetInt("TimeFile.damaged.1"), 400);
+        EXPECT_EQ(store.GetString("TimeFile.damaged.2"), "kept too");
         EXPECT_EQ(store.GetString("AppVersion"), "1.3.0");
     }
 }

@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <limits>
-
 #include "drive/Arguments.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Error.h"
@@ -16,20 +13,6 @@ namespace drive {
 namespace {
 
 constexpr int kLongestSide = 8192;
-
-/// Plain digits that fit the seed, written out again without leading zeros. Left to itself, the parser would wrap -1
-/// round to the largest seed and cut too long a number without a word.
-std::string CheckSeed(std::string& word) {
-    std::uint64_t seed = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, seed);
-    if (error != std::errc() || stop != end) {
-        return fmt::format("\"{}\" is not a whole number from 0 to {}", word,
-                           std::numeric_limits<std::uint64_t>::max());
-    }
-    word = std::to_string(seed);
-    return {};
-}
 
 std::string CheckSize(const std::string& size) {
     try {
@@ -43,7 +26,7 @@ std::string CheckSize(const std::string& size) {
 void DeclareRunOptions(CLI::App& parser, Options& options) {
     parser.add_option("--seed", options.seed, "Decides the random numbers and the date (1)")
         ->type_name("N")
-        ->transform(CLI::Validator(CheckSeed, ""));
+        ->transform(engine::WholeNumber());
     parser.add_option("--size", options.size, "The screen in pixels (720x1280)")
         ->type_name("WxH")
         ->check(CLI::Validator(CheckSize, ""));

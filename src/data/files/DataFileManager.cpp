@@ -1,7 +1,10 @@
 #include "data/files/DataFileManager.h"
 
+#include <array>
+#include <optional>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 #include "data/Neighbours.h"
 #include "data/Rows.h"
@@ -22,8 +25,38 @@ engine::KeyValueStore& Store() {
 }
 
 template <class... Documents>
-void RegistDefaults(DataFileManager& manager) {
-    (manager.RegistFile(std::make_shared<Documents>()), ...);
+struct DocumentList {
+    static void RegistDefaults(DataFileManager& manager) { (manager.RegistFile(std::make_shared<Documents>()), ...); }
+
+    static constexpr std::array kKeys{Documents::kKey...};
+};
+
+using Documents = DocumentList<PlayerFile, GeneralFile, GuideFile, FightFile, ItemFile, TimeFile, EquipFile,
+                               TechnologyFile, AchievementFile, FightFile3>;
+
+std::string SideKey(std::string_view key, int number) {
+    return fmt::format("{}.damaged.{}", key, number);
+}
+
+/// What a key holds: the store keeps numbers as well as texts.
+using Held = std::variant<std::string, int>;
+
+/// The store answers with the fallback for a key that holds a text.
+bool HoldsNumber(std::string_view key) {
+    return Store().GetInt(key, 0) == Store().GetInt(key, 1);
+}
+
+Held Read(std::string_view key) {
+    if (HoldsNumber(key)) return Store().GetInt(key);
+    return Store().GetString(key);
+}
+
+void Write(std::string_view key, const Held& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        Store().SetInt(key, *number);
+    } else {
+        Store().SetString(key, std::get<std::string>(value));
+    }
 }
 
 bool Commit(const std::vector<std::shared_ptr<IFile>>& files) {
@@ -44,8 +77,7 @@ bool Commit(const std::vector<std::shared_ptr<IFile>>& files) {
 
 void DataFileManager::InitData() {
     if (isInit_) return;
-    RegistDefaults<PlayerFile, GeneralFile, GuideFile, FightFile, ItemFile, TimeFile, EquipFile, TechnologyFile,
-                   AchievementFile, FightFile3>(*this);
+    Documents::RegistDefaults(*this);
     LoadFile();
     isInit_ = true;
 }
@@ -54,26 +86,58 @@ void DataFileManager::LoadFile() {
     std::ignore = Tables();  // Reading looks rows up, and a broken table must not pass for a broken save.
     int index = 0;
     for (const auto& file : fileDic_.Snapshot()) {
-        try {
-            file->LoadFile();
-        } catch (const engine::Error& error) {
-            SetAside(*file, error.what());
-        }
+        Load(*file);
         frame::LogUtl::Log(fmt::format("loadFile index: {}", index++));
     }
 }
 
-void DataFileManager::SetAside(IFile& file, const std::string& reason) {
-    std::string sideKey;
-    for (int n = 1; sideKey.empty() || Store().HasKey(sideKey); ++n)
-        sideKey = fmt::format("{}.damaged.{}", file.Key(), n);
-    engine::LogError(fmt::format("{} cannot be read, and is kept as {}: {}", file.Key(), sideKey, reason));
+void DataFileManager::Load(IFile& file) {
+    const std::string_view key = file.Key();
+    if (HoldsNumber(key)) return SetAside(key, fmt::format("it is the number {}, not a text", Store().GetInt(key)), "");
+    // A few bad bytes, as in a name, must not cost the whole document. The document reads its text from the store, so
+    // the mended text stands there while it loads, and what was stored is back in its place before it is kept.
+    const std::string text = Store().GetString(key);
+    const std::optional<std::string> mended = engine::MendUtf8(text);
+    if (mended) Store().SetString(key, *mended);
+    try {
+        file.LoadFile();
+    } catch (const engine::Error& error) {
+        if (mended) Store().SetString(key, text);
+        return SetAside(key, error.what(), "");
+    }
+    if (!mended) return;
+    Store().SetString(key, text);
+    SetAside(key, "bytes that are not UTF-8 are read as U+FFFD", *mended);
+}
 
-    Store().SetString(sideKey, Store().GetString(file.Key()));
-    Store().SetString(file.Key(), "");
+void DataFileManager::SetAside(std::string_view key, std::string_view reason, const std::string& replacement) {
+    std::string sideKey;
+    for (int n = 1; sideKey.empty() || Store().HasKey(sideKey); ++n) sideKey = SideKey(key, n);
+    engine::LogError(fmt::format("{} is damaged, and what was stored is kept as {}: {}", key, sideKey, reason));
+
+    Write(sideKey, Read(key));
+    Store().SetString(key, replacement);
     // At once, so that the next start does not find the same damage. If it fails, both wait for the next save.
     std::ignore = Store().Flush();
     hasUntoldDamage_ = true;
+}
+
+std::vector<std::string> DataFileManager::KeptKeys() {
+    std::vector<std::string> kept;
+    for (const std::string_view key : Documents::kKeys) {
+        for (int n = 1; Store().HasKey(SideKey(key, n)); ++n) kept.push_back(SideKey(key, n));
+    }
+    return kept;
+}
+
+void DataFileManager::DeleteAllBut(std::string_view key) {
+    std::vector<std::string> names = KeptKeys();
+    if (Store().HasKey(key)) names.emplace_back(key);
+    std::vector<Held> values;
+    values.reserve(names.size());
+    for (const std::string& name : names) values.push_back(Read(name));
+    Store().DeleteAll();
+    for (std::size_t i = 0; i < names.size(); ++i) Write(names[i], values[i]);
 }
 
 void DataFileManager::TellOfDamage() {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/TypeRegistry.h"
@@ -31,8 +32,9 @@ public:
         return file;
     }
 
-    /// A document that cannot be read starts from its defaults, and its text moves to a key of its own that nothing
-    /// overwrites: "ItemFile.damaged.1", then "ItemFile.damaged.2".
+    /// A document that cannot be read starts from its defaults, and what was stored, text or number, moves to a key of
+    /// its own that nothing overwrites: "ItemFile.damaged.1", then "ItemFile.damaged.2". One with bytes that are not
+    /// UTF-8 is read with U+FFFD in their place, and its text as it was is kept in the same way.
     void LoadFile();
     /// Commits all documents or none. A failure is logged and shown as a toast; the previous save then stands.
     bool SaveFile();
@@ -40,13 +42,19 @@ public:
     void ResetFile();
     /// Deletes every key of the store, after which `InitData` works again.
     void DeleteFile();
+    /// Deletes every key of the store but `key` and those that `LoadFile` has kept aside.
+    static void DeleteAllBut(std::string_view key);
 
     /// Shows a toast if the load lost anything, and only once. The load itself comes before there is a screen to show
     /// it on, so the boot calls this when it has entered the game.
     void TellOfDamage();
 
 private:
-    void SetAside(IFile& file, const std::string& reason);
+    void Load(IFile& file);
+    /// Keeps what `key` holds under the next free side key, puts `replacement` in its place and flushes.
+    void SetAside(std::string_view key, std::string_view reason, const std::string& replacement);
+    /// The side keys in use, each document's counted from 1 until the first that is free.
+    static std::vector<std::string> KeptKeys();
 
     bool isInit_ = false;
     bool hasUntoldDamage_ = false;

@@ -59,6 +59,7 @@ void EquipDataProxy::Init() {
     }
     for (const EquipPtr& piece : GetEquips()) {
         LiftToZero(piece->level, piece->intensity);
+        for (const EquipPropPtr& prop : piece->equipPropVos) LiftToZero(prop->addValue);
         piece->LoadInit();
         piece->UpdatePropAddValue();
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,10 @@ public:
 private:
     std::shared_ptr<const void> root_;
 };
+
+/// The text with each malformed sequence of bytes replaced by U+FFFD, taking as one the longest start of a sequence
+/// that could still have become a character; nothing when the text is UTF-8 already.
+[[nodiscard]] std::optional<std::string> MendUtf8(std::string_view text);
 
 /// The text as a JSON string, quotes included. Bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string QuoteJson(std::string_view text);

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ranges>
 #include <tuple>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreRows.h"
 
 namespace engine {
 
@@ -24,6 +26,8 @@ constexpr std::string_view kRebuiltSuffix = "-rebuilt";
 constexpr std::string_view kNoticeName = "store-damaged.txt";
 /// The header that every store file begins with.
 constexpr std::uintmax_t kHeaderSize = 100;
+/// How this game has always made its table. A table of that name made any other way is another program's.
+constexpr const char* kTableSql = "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
 struct SqliteFailure {
     int code;
@@ -42,44 +46,6 @@ void PastDamage(const auto& read) {
     } catch (const SqliteFailure& failure) {
         if (!failure.BlamesTheFile()) throw;
     }
-}
-
-/// Reads one of the file's variable-length integers at `at`, and moves past it; nothing when the page ends first.
-std::optional<std::int64_t> ReadVarint(std::string_view page, std::size_t& at) {
-    std::uint64_t value = 0;
-    for (int length = 1; at < page.size(); ++length) {
-        const auto byte = static_cast<std::uint8_t>(page[at++]);
-        if (length == 9) return static_cast<std::int64_t>(value << 8 | byte);
-        value = value << 7 | (byte & 0x7F);
-        if ((byte & 0x80) == 0) return static_cast<std::int64_t>(value);
-    }
-    return std::nullopt;
-}
-
-/// Every rowid that a cell of a table's leaf page names, on whatever pages still look like one. A page cut short is
-/// read as the library reads it, with zeros for what is missing.
-std::set<std::int64_t> RowidsOnLeafPages(std::string_view file, int pageSizeInBytes) {
-    const auto pageSize = static_cast<std::size_t>(std::max(pageSizeInBytes, 0));
-    constexpr std::uint8_t kTableLeaf = 0x0D;
-    constexpr std::size_t kLeafHeader = 8;
-    const auto twoBytes = [](std::string_view page, std::size_t at) {
-        return static_cast<std::size_t>(static_cast<std::uint8_t>(page[at]) << 8 |
-                                        static_cast<std::uint8_t>(page[at + 1]));
-    };
-    std::set<std::int64_t> rowids;
-    for (std::size_t start = 0; pageSize > kHeaderSize && start < file.size(); start += pageSize) {
-        std::string page(file.substr(start, pageSize));
-        page.resize(pageSize, '\0');
-        const std::size_t header = start == 0 ? kHeaderSize : 0;
-        if (static_cast<std::uint8_t>(page[header]) != kTableLeaf) continue;
-        const std::size_t cells = twoBytes(page, header + 3);
-        for (std::size_t cell = 0; cell < cells && header + kLeafHeader + 2 * cell + 1 < pageSize; ++cell) {
-            std::size_t at = twoBytes(page, header + kLeafHeader + 2 * cell);
-            if (at >= pageSize || !ReadVarint(page, at)) continue;  // The length of the row comes first.
-            if (const auto rowid = ReadVarint(page, at)) rowids.insert(*rowid);
-        }
-    }
-    return rowids;
 }
 
 class Statement {
@@ -105,6 +71,7 @@ public:
 
     [[nodiscard]] bool IsInt(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_INTEGER; }
     [[nodiscard]] int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    [[nodiscard]] std::int64_t Int64(int column) const { return sqlite3_column_int64(statement_, column); }
     [[nodiscard]] std::string Text(int column) const {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
         return bytes == nullptr ? std::string() : std::string(bytes, bytes + sqlite3_column_bytes(statement_, column));
@@ -185,9 +152,16 @@ public:
             throw SqliteFailure{SQLITE_CORRUPT, verdict};
         }
         if (IsReadOnly()) throw SqliteFailure{SQLITE_CORRUPT, "its header forbids writing"};
+        // Asked only now: reading the file has rolled back what a crash left in a journal, which may shrink it.
+        if (const auto size = fs::file_size(file_, error);
+            !error && size != Number("PRAGMA page_count") * Number("PRAGMA page_size")) {
+            throw SqliteFailure{SQLITE_CORRUPT, "its size is not that of its pages"};
+        }
         Query("PRAGMA synchronous = EXTRA");
-        if (Query("SELECT count(*) FROM sqlite_master") == "0") {
-            Query("CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+        if (Query("SELECT count(*) FROM sqlite_master") == "0") Query(kTableSql);
+        // A table of another shape, or a view, takes no save: the file is another program's.
+        if (Query("SELECT sql FROM sqlite_master WHERE name = 'store'") != kTableSql) {
+            throw SqliteFailure{SQLITE_NOTADB, "it holds no table of the game's"};
         }
         Values values;
         Statement rows(connection_.get(), "SELECT key, value FROM store");
@@ -199,20 +173,31 @@ public:
     static void Rebuild(const fs::path& damaged, const fs::path& target) {
         Values values;
         PastDamage([&] { Database(damaged).Salvage(values); });
-        std::set<std::string> keys;
-        for (const auto& entry : values) keys.insert(entry.first);
 
         std::error_code ignored;  // What a crash left of an earlier attempt, if anything.
         fs::remove(target, ignored);
         Database rebuilt(target);
         std::ignore = rebuilt.Load();
-        rebuilt.Write(values, keys);
+        rebuilt.Write(values, std::views::keys(values));
     }
 
-    void Write(const Values& values, const std::set<std::string>& keys) {
+    /// Writes what `values` holds for each of the `keys`, and deletes those that it lacks.
+    void Write(const Values& values, const std::ranges::input_range auto& keys) {
         try {
             Query("BEGIN IMMEDIATE");
-            for (const auto& key : keys) WriteKey(values, key);
+            // Made once: a store that is mended may write millions of rows.
+            Statement replace(connection_.get(), "REPLACE INTO store VALUES (?, ?)");
+            Statement remove(connection_.get(), "DELETE FROM store WHERE key = ?");
+            for (const std::string& key : keys) {
+                const auto found = values.find(key);
+                Statement& statement = found == values.end() ? remove : replace;
+                statement.Reset();
+                statement.Bind(1, key);
+                if (found != values.end()) {
+                    std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
+                }
+                statement.Step();
+            }
             Query("COMMIT");
         } catch (const SqliteFailure&) {
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -227,25 +212,25 @@ private:
         values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
     }
 
-    /// Row by row, so that a bad page costs only the rows on it. A row can only be read from a leaf page of the file,
-    /// which names its rowid, so asking for each rowid that such a page names misses none.
+    /// From the rows on the file's leaf pages, so that a bad page costs only the rows on it, whatever pages lead to
+    /// them.
     void Salvage(Values& values) {
-        Query("PRAGMA writable_schema = ON");  // Lets a file be read that was cut short.
-        // Asked first, as it reads the file through the library, which rolls back what a crash left in a journal.
-        Statement pageSize(connection_.get(), "PRAGMA page_size");
-        pageSize.Step();
-        const auto bytes = ReadFile(file_);
-        if (!bytes) return;
-        // Made once: a file can name millions of rows, and without the table none of them can be read.
-        std::optional<Statement> row;
-        PastDamage([&] { row.emplace(connection_.get(), "SELECT * FROM store WHERE rowid = ?"); });
-        if (!row) return;
-        for (const std::int64_t rowid : RowidsOnLeafPages(*bytes, pageSize.Int(0))) {
-            PastDamage([&] {
-                row->Reset();
-                row->Bind(1, rowid);
-                if (row->Step()) ReadRow(*row, values);
-            });
+        // Asked first, as reading the file through the library rolls back what a crash left in a journal.
+        std::optional<std::string> kind;
+        PastDamage([&] {
+            Query("PRAGMA writable_schema = ON");  // Lets the schema of a file that was cut short be read.
+            kind = Query("SELECT type FROM sqlite_master WHERE name = 'store'");
+        });
+        // A schema that can be read and has no such table: another program's file, which holds none of the player's.
+        if (kind && *kind != "table") return;
+        // Node by node, so that the rows are held once: a store may have millions.
+        for (auto rows = ReadStoreRows(file_); !rows.empty();) {
+            auto row = rows.extract(rows.begin());
+            if (row.mapped().older) {
+                LogWarning(
+                    fmt::format("The damaged save file held only an older copy of {}, which is restored.", row.key()));
+            }
+            values.insert_or_assign(values.end(), std::move(row.key()), std::move(row.mapped().value));
         }
     }
 
@@ -255,14 +240,9 @@ private:
         return statement.Step() ? statement.Text(0) : std::string();
     }
 
-    void WriteKey(const Values& values, const std::string& key) {
-        const auto found = values.find(key);
-        const bool deleted = found == values.end();
-        Statement statement(connection_.get(),
-                            deleted ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
-        statement.Bind(1, key);
-        if (!deleted) std::visit([&](const auto& value) { statement.Bind(2, value); }, found->second);
-        statement.Step();
+    std::uintmax_t Number(const char* sql) {
+        Statement statement(connection_.get(), sql);
+        return statement.Step() ? static_cast<std::uintmax_t>(statement.Int64(0)) : 0;
     }
 
     fs::path file_;

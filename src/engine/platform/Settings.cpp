@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -11,8 +12,30 @@
 
 namespace engine {
 
+namespace {
+
+/// The file's text; nothing when there is no such file, or, after a warning that names it, when it cannot be read.
+std::optional<std::string> ReadSettings(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    // Opening anything else, such as a pipe, could wait for ever.
+    std::optional<std::string> text;
+    if (!error && std::filesystem::is_regular_file(status)) text = ReadFile(file);
+    if (!text) {
+        const std::string problem = error                                       ? "cannot be read: " + error.message()
+                                    : std::filesystem::is_directory(status)     ? "is a folder"
+                                    : !std::filesystem::is_regular_file(status) ? "is not a plain file"
+                                                                                : "cannot be read";
+        LogWarning(fmt::format("The settings file {} {}, so the default settings hold.", file.string(), problem));
+    }
+    return text;
+}
+
+}  // namespace
+
 void Settings::Load(const std::filesystem::path& file) {
-    const auto text = ReadFile(file);
+    const auto text = ReadSettings(file);
     if (!text) return;
     std::map<std::string, std::string, std::less<>> found;
     try {

@@ -12,9 +12,10 @@ namespace engine {
 /// Whoever reads a setting names its default.
 class Settings {
 public:
-    /// Adds the members of a JSON object of strings and whole numbers. A missing or unreadable file adds nothing. A
-    /// malformed one adds nothing either: it is renamed as `UnreadableName` says, and a warning names the kept file.
-    /// Throws `Error` when it cannot be renamed.
+    /// Adds the members of a JSON object of strings and whole numbers. A missing file adds nothing. So does one that
+    /// cannot be read (a folder, a pipe, a file that the game may not read), after a warning that names it. A malformed
+    /// one adds nothing either: it is renamed as `UnreadableName` says, and a warning names the kept file. Throws
+    /// `Error` when it cannot be renamed. Of a name given twice, the last value holds.
     void Load(const std::filesystem::path& file);
     void Set(std::string name, std::string value);
 

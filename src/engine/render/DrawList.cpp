@@ -62,6 +62,9 @@ DrawList::DrawList() {
 void DrawList::Clear() {
     quads_.clear();
     runs_.clear();
+    layers_.clear();
+    layerDepth_ = 0;
+    openLayer_ = -1;
     clips_.assign(1, kUnclipped);
 }
 
@@ -113,7 +116,7 @@ void DrawList::AddFan(const Transform2D& transform, std::span<const Vector2> poi
 }
 
 void DrawList::AddText(const Transform2D& transform, const Font& font, std::span<const PlacedGlyph> glyphs,
-                       const TextStyle& style) {
+                       const TextStyle& style, ComposedText* cache) {
     const Vector2 scale = ScaleOf(transform);
     const float shownSize = style.Size * std::max(scale.x, scale.y);
     if (!(shownSize >= 1) || style.Alpha <= 0) return;
@@ -136,7 +139,9 @@ void DrawList::AddText(const Transform2D& transform, const Font& font, std::span
         }
         const Font::Look look{static_cast<int>(pixelSize), style.Weight / unitsPerPixel, style.Outline / unitsPerPixel,
                               style.OutlineColor};
-        const Font::Glyph& composed = font.Compose(line, look);
+        const bool isCached = cache && cache->Typeface == &font && cache->Look == look && cache->Line == line;
+        if (cache && !isCached) *cache = {&font, look, line, font.Compose(line, look)};
+        const Font::Glyph& composed = cache ? cache->Composed : font.Compose(line, look);
         if (!composed.Picture) return;
         const Vector2 corner = first + Vector2(static_cast<float>(composed.Left), static_cast<float>(-composed.Top));
         Add({composed.Picture, CornersOf({corner, corner + SizeOf(*composed.Picture)}), CornersOf(kWholeTexture),
@@ -178,15 +183,42 @@ bool DrawList::IsInClip(const Transform2D& transform, const Box2D& box) const {
     return HasArea(Intersection(clips_.back(), BoundsOf(CornersOf(box, transform))));
 }
 
+void DrawList::BeginLayer() {
+    if (layerDepth_++ > 0) return;
+    openLayer_ = static_cast<int>(layers_.size());
+    layers_.push_back({runs_.size(), 0, quads_.size()});
+}
+
+void DrawList::EndLayer() {
+    if (layerDepth_ == 0 || --layerDepth_ > 0) return;
+    Layer& layer = layers_.back();
+    layer.RunCount = runs_.size() - layer.FirstRun;
+    const auto runs = std::span(runs_).subspan(layer.FirstRun);
+    // What it hosts is drawn with the world's passes, which are busy while the layer is drawn.
+    if (layer.RunCount == 0 || std::ranges::any_of(runs, [](const Run& run) { return run.Hosted != nullptr; })) {
+        for (Run& run : runs) run.Layer = -1;
+        layers_.pop_back();
+    }
+    openLayer_ = -1;
+}
+
 void DrawList::Add(Quad quad) {
-    if (quad.Look.Tint.a <= 0 || !HasArea(Intersection(clips_.back(), BoundsOf(quad.Corners)))) return;
+    const Box2D shown = Intersection(clips_.back(), BoundsOf(quad.Corners));
+    if (quad.Look.Tint.a <= 0 || !HasArea(shown)) return;
     ++OpenRun().QuadCount;
     quads_.push_back(std::move(quad));
+    if (openLayer_ >= 0) {
+        Box2D& band = layers_.back().Band;
+        band = {glm::min(band.Min, glm::floor(shown.Min)), glm::max(band.Max, glm::ceil(shown.Max))};
+    }
 }
 
 DrawList::Run& DrawList::OpenRun() {
-    if (runs_.empty() || runs_.back().Hosted || runs_.back().Clip != clips_.back()) {
-        runs_.emplace_back().Clip = clips_.back();
+    if (runs_.empty() || runs_.back().Hosted || runs_.back().Clip != clips_.back() ||
+        runs_.back().Layer != openLayer_) {
+        Run& run = runs_.emplace_back();
+        run.Clip = clips_.back();
+        run.Layer = openLayer_;
     }
     return runs_.back();
 }

@@ -75,6 +75,24 @@ public:
         std::size_t QuadCount = 0;
         SceneObject* Hosted = nullptr;
         Transform2D HostedTransform;
+        int Layer = -1;  ///< The index of the layer that the run belongs to, or -1.
+    };
+
+    /// Runs that the renderer may draw into a picture of their own early in the frame, while the rest is still to be
+    /// drawn, and then lay over what lies under them at their place in the list, as if they were drawn there.
+    struct Layer {
+        std::size_t FirstRun = 0;
+        std::size_t RunCount = 0;
+        std::size_t FirstQuad = 0;
+        Box2D Band{{1e6f, 1e6f}, {-1e6f, -1e6f}};  ///< Pixels that its quads may cover, whole ones.
+    };
+
+    /// Cached by a text that is drawn again and again as it was: its composed line, for as long as it looks the same.
+    struct ComposedText {
+        const Font* Typeface = nullptr;
+        Font::Look Look;
+        std::vector<Font::Placed> Line;
+        Font::Glyph Composed;
     };
 
     DrawList();
@@ -96,8 +114,9 @@ public:
                 const Texture* texture = nullptr, const Box2D& box = {});
     /// All outlines first, then all glyphs, rasterised at the size they have on the screen. Upright text is one quad of
     /// the line composed so; other text is a quad for each outline and glyph.
+    /// With `cache`, a line that looks as it did when last drawn with it is not composed or looked up again.
     void AddText(const Transform2D& transform, const Font& font, std::span<const PlacedGlyph> glyphs,
-                 const TextStyle& style);
+                 const TextStyle& style, ComposedText* cache = nullptr);
     /// Draws the object's meshes and effects here, seen along +z with no perspective: the world's origin lies at
     /// the transform's origin, and one world unit covers `kHostedUnit` of its units. See `SetHosted` in Drawable.h.
     /// The object must live until the list has been drawn.
@@ -110,8 +129,14 @@ public:
     /// Whether anything inside the box could show under the current clip; lets a long list skip its hidden rows.
     [[nodiscard]] bool IsInClip(const Transform2D& transform, const Box2D& box) const;
 
+    /// Until the matching `EndLayer`, what is added forms a layer; one inside another, or one that hosts an object,
+    /// is drawn in place.
+    void BeginLayer();
+    void EndLayer();
+
     [[nodiscard]] const std::vector<Quad>& Quads() const { return quads_; }
     [[nodiscard]] const std::vector<Run>& Runs() const { return runs_; }
+    [[nodiscard]] const std::vector<Layer>& Layers() const { return layers_; }
 
 private:
     void Add(Quad quad);
@@ -119,6 +144,9 @@ private:
 
     std::vector<Quad> quads_;
     std::vector<Run> runs_;
+    std::vector<Layer> layers_;
+    int layerDepth_ = 0;
+    int openLayer_ = -1;
     std::vector<Font::Placed> line_;  ///< Kept for its storage.
     std::vector<Box2D> clips_;
 };

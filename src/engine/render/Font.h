@@ -45,6 +45,8 @@ public:
         char32_t Character = 0;
         glm::ivec2 Pen{0, 0};  ///< Pixels from the first character's pen.
         Color Tint{1, 1, 1, 1};
+
+        bool operator==(const Placed&) const = default;
     };
     /// How a line is composed: each character grown by `grown` pixels and tinted, over all of them grown by `outline`
     /// pixels more in `outlineColor`.
@@ -53,6 +55,8 @@ public:
         float Grown = 0;
         float Outline = 0;
         Color OutlineColor{0, 0, 0, 1};
+
+        bool operator==(const Look&) const = default;
     };
     /// The line as one coloured picture, exactly as its outlines and then its characters would cover one another;
     /// `Left` and `Top` count from the first pen. Cached, for the many floating numbers that look alike; valid until

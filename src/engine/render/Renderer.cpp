@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/gl/LayerPass.h"
 #include "engine/render/gl/WorldPass.h"
 #include "engine/scene/Camera.h"
 
@@ -25,7 +26,9 @@ struct Renderer::Passes {
     int DrawCalls = 0;
     gl::QuadPass Quads{DrawCalls};
     gl::WorldPass World{Quads, DrawCalls};
+    gl::LayerPass Layers{DrawCalls};
     gl::Target Picture{1, 1};
+    std::vector<gl::Target> LayerPictures;
 
     void Begin(int width, int height) {
         DrawCalls = 0;
@@ -40,19 +43,58 @@ struct Renderer::Passes {
         glScissor(min.x, Picture.Height() - max.y, max.x - min.x, max.y - min.y);
     }
 
-    void DrawOverlay(const DrawList& list) {
-        const Matrix4 pixelsToClip =
-            glm::ortho(0.0f, static_cast<float>(Picture.Width()), static_cast<float>(Picture.Height()), 0.0f);
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_SCISSOR_TEST);
-        Quads.Warm(list.Quads());
-        auto quad = list.Quads().begin();
-        for (const DrawList::Run& run : list.Runs()) {
+    [[nodiscard]] Matrix4 PixelsToClip() const {
+        return glm::ortho(0.0f, static_cast<float>(Picture.Width()), static_cast<float>(Picture.Height()), 0.0f);
+    }
+
+    /// Draws `count` runs from `first`, whose quads begin at `quad`, into the bound target.
+    void DrawRuns(const DrawList& list, std::size_t first, std::size_t count, std::size_t quad, bool intoLayer) {
+        const Matrix4 pixelsToClip = PixelsToClip();
+        for (const DrawList::Run& run : std::span(list.Runs()).subspan(first, count)) {
             Clip(run.Clip);
-            Quads.Begin(pixelsToClip);
-            for (std::size_t i = 0; i < run.QuadCount; ++i) Quads.Add(*quad++);
+            Quads.Begin(pixelsToClip, intoLayer);
+            for (std::size_t i = 0; i < run.QuadCount; ++i) Quads.Add(list.Quads()[quad++]);
             Quads.Flush();
             if (run.Hosted) World.DrawHosted(*run.Hosted, pixelsToClip * HostedToPixels(run.HostedTransform));
+        }
+    }
+
+    /// Draws each layer of the list into a picture of its own, to be laid over the frame by `DrawOverlay`.
+    void DrawLayers(const DrawList& list) {
+        while (LayerPictures.size() < list.Layers().size()) LayerPictures.emplace_back(1, 1);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t i = 0; i < list.Layers().size(); ++i) {
+            const DrawList::Layer& layer = list.Layers()[i];
+            gl::Target& picture = LayerPictures[i];
+            picture.Resize(Picture.Width(), Picture.Height());
+            picture.Bind();
+            // Only its band is cleared, drawn and laid over the frame.
+            Clip(layer.Band);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            DrawRuns(list, layer.FirstRun, layer.RunCount, layer.FirstQuad, true);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// Into the picture, the list with its layers, which `DrawLayers` has drawn, laid over it at their places.
+    void DrawOverlay(const DrawList& list) {
+        Picture.Bind();
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_SCISSOR_TEST);
+        std::size_t quad = 0;
+        for (std::size_t run = 0; run < list.Runs().size();) {
+            const int layer = list.Runs()[run].Layer;
+            if (layer >= 0) {
+                const DrawList::Layer& ahead = list.Layers()[static_cast<std::size_t>(layer)];
+                Clip(ahead.Band);
+                Layers.Draw(LayerPictures[static_cast<std::size_t>(layer)]);
+                for (; run < ahead.FirstRun + ahead.RunCount; ++run) quad += list.Runs()[run].QuadCount;
+                continue;
+            }
+            DrawRuns(list, run, 1, quad, false);
+            quad += list.Runs()[run++].QuadCount;
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -64,17 +106,24 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(int width, int height, const DrawList& overlay) {
     passes_->Begin(width, height);
+    // Every new picture goes to the atlas before anything that reads it is queued, so no upload waits for a draw.
+    passes_->Quads.Warm(overlay.Quads());
+    // The layers are drawn while the world still is, and not alone after it.
+    const auto drawLayers = [&] { passes_->DrawLayers(overlay); };
     if (const Camera* camera = Camera::Main()) {
-        passes_->World.Draw(*camera, passes_->Picture);
+        passes_->World.Draw(*camera, passes_->Picture, drawLayers);
     } else {
         passes_->Picture.Clear(kInk);
+        drawLayers();
     }
     passes_->DrawOverlay(overlay);
 }
 
 void Renderer::DrawOverlayOnly(int width, int height, const DrawList& list) {
     passes_->Begin(width, height);
+    passes_->Quads.Warm(list.Quads());
     passes_->Picture.Clear(Vector3(0));
+    passes_->DrawLayers(list);
     passes_->DrawOverlay(list);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -30,6 +32,17 @@ public:
     /// draws it. Holds the pixels until they are asked for.
     void DecodeAhead() const;
 
+    /// Where a renderer last put the picture, so that the many quads that show it find it without a search. Only the
+    /// renderer reads or writes it.
+    struct Placement {
+        std::uint64_t Filling = 0;  ///< Names one filling of one renderer's atlas; 0 for none.
+        std::size_t Level = 0;
+        std::uint32_t Sheet = 0;
+        Vector2 UvOrigin{0, 0};
+        Vector2 UvSize{1, 1};
+    };
+    [[nodiscard]] Placement& Placed() const { return placed_; }
+
 private:
     struct Ahead;
 
@@ -41,6 +54,7 @@ private:
     Bitmap bitmap_;
     mutable std::mutex aheadMutex_;
     mutable std::shared_ptr<Ahead> ahead_;
+    mutable Placement placed_;
 };
 
 }  // namespace engine

@@ -163,6 +163,8 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
         clipped_ = value.Bool();
     else if (name == "opaque")
         opaque_ = value.Bool();
+    else if (name == "layer")
+        layered_ = value.Bool();
     else if (name == "layout")
         layout_ = value.OneOf<Layout>({"free", "column", "row", "grid"});
     else if (name == "gap")
@@ -183,8 +185,14 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
     Settle();
+    if (layered_) list.BeginLayer();
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
-    for (const Object* child : children_) {
+    // The first few are asked for together, so that a small group waits on its children once.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < std::min(kAhead, children_.size()); ++i) children_[i]->PrefetchForDraw();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (i + kAhead < children_.size()) children_[i + kAhead]->PrefetchForDraw();
+        const Object* child = children_[i];
         if (!child->IsDisplayed() || child->alpha_ <= 0) continue;
         const DrawState inner{state.transform * child->ToParent(), state.alpha * std::min(child->alpha_, 1.0F),
                               state.grayed || child->grayed_};
@@ -193,6 +201,7 @@ void Component::Draw(DrawList& list, const DrawState& state) const {
         child->Draw(list, inner);
     }
     if (clipped_) list.PopClip();
+    if (layered_) list.EndLayer();
 }
 
 void Component::Animate(float seconds) {

@@ -60,6 +60,9 @@ public:
     void SetClipped(bool clipped) { clipped_ = clipped; }
     /// An opaque component takes taps in its whole box, as does one with click handlers.
     void SetOpaque(bool opaque) { opaque_ = opaque; }
+    /// Its children are drawn into a picture of their own while the world is drawn, which is then laid over the frame
+    /// at their place: for many small things that cover much of the screen, as the floating numbers of a battle.
+    void SetLayered(bool layered) { layered_ = layered; }
 
     void Dispose() override;
 
@@ -138,6 +141,7 @@ private:
     bool arrangeDue_ = false;  ///< Waits for the end of a `LayoutBatch`.
     bool clipped_ = false;
     bool opaque_ = false;
+    bool layered_ = false;
 };
 
 }  // namespace engine::ui

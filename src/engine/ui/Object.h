@@ -135,6 +135,13 @@ public:
     void SetVisible(bool visible);
     /// Visible, and not hidden by a controller's page.
     [[nodiscard]] bool IsDisplayed() const { return visible_ && hidingPages_ == 0; }
+    /// Asks the memory for what drawing reads of the object first, without waiting: a walk over many children waits
+    /// on each otherwise.
+    void PrefetchForDraw() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&position_);
+        __builtin_prefetch(&disposed_);
+    }
     /// On the stage, and displayed like all its parents.
     [[nodiscard]] bool IsShown() const;
     [[nodiscard]] float Alpha() const { return alpha_; }

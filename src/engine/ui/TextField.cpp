@@ -99,7 +99,8 @@ void TextField::DrawLayout(DrawList& list, const DrawState& state, const TextLay
     constexpr float kBoldWeight = 0.02F;  // In ems.
     list.AddText(state.transform, Instance<Theme>().GetFont(format_.font), layout.glyphs,
                  {layout.fontSize, format_.outline, format_.outlineColor, state.alpha, state.grayed,
-                  format_.bold ? kBoldWeight * layout.fontSize : 0});
+                  format_.bold ? kBoldWeight * layout.fontSize : 0},
+                 &composed_);
 }
 
 Object* TextField::HitTest(Vector2 point) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Object.h"
 #include "engine/ui/TextFormat.h"
 
@@ -53,6 +54,8 @@ private:
         Vector2 extent{0, 0};
     };
     mutable std::optional<Measure> measured_;
+    /// A floating number is drawn alike for many frames.
+    mutable DrawList::ComposedText composed_;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/files/DataFileManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
@@ -36,11 +37,7 @@ Migration MigrateStore() {
     Migration migration;
     migration.isUpdated = !stored.empty() && stored != frame::App::version();
     migration.isWiped = migration.isUpdated && IsTooOld(stored);
-    if (migration.isWiped) {
-        const std::string player = store.GetString(kPlayerKey);
-        store.DeleteAll();
-        store.SetString(kPlayerKey, player);
-    }
+    if (migration.isWiped) data::DataFileManager::DeleteAllBut(kPlayerKey);
 
     store.SetString(kVersionKey, frame::App::version());
     try {

@@ -1,6 +1,9 @@
 #include "engine/platform/Files.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Settings.h"
@@ -95,6 +98,49 @@ TEST_F(FilesTest, ADamagedSettingsFileIsKeptAsideAndTheDefaultsHold) {
         EXPECT_EQ(logLines.size(), 1);
     }
     EXPECT_EQ(ListFiles(folder.Path()).size(), std::size(damaged));
+}
+
+TEST_F(FilesTest, ASettingsFileThatCannotBeReadIsNamedOnceAndTheDefaultsHold) {
+    const auto file = folder.Path() / "settings.json";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"is a folder", [&] { create_directory(file); }},
+        {"is not a plain file", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"cannot be read", [&] { create_symlink(file, file); }},
+        {"cannot be read",
+         [&] {
+             WriteFileDurably(file, R"({"id": 5})");
+             permissions(file, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& [problem, make] : cases) {
+        SCOPED_TRACE(problem);
+        logLines.clear();
+        std::filesystem::remove(file);
+        make();
+        // Whoever may read any file, as root may, reads this one too.
+        if (is_regular_file(symlink_status(file)) && ReadFile(file)) continue;
+        Settings settings;
+        settings.Load(file);  // A pipe with no writer would hang an open.
+        EXPECT_EQ(settings.Number("id", 3), 3);
+        ASSERT_EQ(logLines.size(), 1);
+        EXPECT_THAT(logLines[0], HasSubstr(file.string() + " " + problem));
+        EXPECT_TRUE(exists(symlink_status(file)));
+        EXPECT_FALSE(exists(folder.Path() / "settings-unreadable-1.json"));
+    }
+}
+
+TEST_F(FilesTest, OfASettingGivenTwiceTheLastHolds) {
+    const auto file = folder.Path() / "settings.json";
+    std::string text = R"({"id": 1, "key": "first", "id": 2)";
+    for (int i = 0; i < 100'000; ++i) text += fmt::format(R"(, "n{}": {})", i % 60'000, i);
+    WriteFileDurably(file, text + R"(, "key": "last"})");
+    Settings settings;
+    settings.Load(file);
+    EXPECT_EQ(settings.Number("id"), 2);
+    EXPECT_EQ(settings.Text("key"), "last");
+    EXPECT_EQ(settings.Number("n0"), 60'000);
+    EXPECT_EQ(settings.Number("n59999"), 59'999);
+    EXPECT_THAT(logLines, ::testing::IsEmpty());
 }
 
 TEST_F(FilesTest, TheVersionCodeFollowsTheVersion) {

@@ -11,6 +11,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/RuntimeTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -227,6 +228,66 @@ TEST_F(KeyValueStoreTest, AnotherProgramsFileOfManyRowsIsSetAsideAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Reopen().MovedAside());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(KeyValueStoreTest, ATableOfAnotherShapeIsSetAsideAndTheSavesThatFollowSucceed) {
+    const struct {
+        const char* shape;
+        const char* sql;
+        bool keepsRows;
+    } cases[] = {
+        {"three columns", "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, kind)", false},
+        {"no primary key", "CREATE TABLE store (key TEXT, value)", true},
+        {"a view", "CREATE TABLE data (key TEXT, value); CREATE VIEW store AS SELECT * FROM data", false},
+    };
+    for (const auto& [shape, sql, keepsRows] : cases) {
+        SCOPED_TRACE(shape);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        RunSql(sql);
+        RunSql(std::string_view(shape) == "three columns" ? "INSERT INTO store VALUES ('old', 'row', 1)"
+               : std::string_view(shape) == "a view"      ? "INSERT INTO data VALUES ('old', 'row')"
+                                                          : "INSERT INTO store VALUES ('old', 'row')");
+        const std::string bytes = *ReadFile(file);
+
+        auto& store = Reopen();
+        ASSERT_TRUE(store.MovedAside());
+        EXPECT_EQ(ReadFile(*store.MovedAside()), bytes);
+        EXPECT_EQ(store.HasKey("old"), keepsRows);
+        store.SetString("new", "saved");
+        EXPECT_TRUE(store.Flush());
+        store.ForgetMovedAside();
+        EXPECT_EQ(Reopen().GetString("new"), "saved");
+        EXPECT_FALSE(Reopen().MovedAside());
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFileThatGrewInAWriteCutOffByACrashIsRolledBackNotSetAside) {
+    auto& store = Reopen();
+    store.SetString("kept", "1");
+    ASSERT_TRUE(store.Flush());
+    const auto before = std::filesystem::file_size(file);
+
+    // What the disk holds when the game dies in the middle of a large save: pages beyond the end that the header
+    // knows, and the journal that undoes them.
+    test::TemporaryFolder crashed;
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection,
+                 "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                 "i < 200) INSERT INTO store SELECT 'row' || i, zeroblob(10000) FROM n",
+                 nullptr, nullptr, nullptr);
+    std::filesystem::copy(folder.Path(), crashed.Path(), std::filesystem::copy_options::recursive);
+    sqlite3_close(connection);
+    ASSERT_GT(std::filesystem::file_size(crashed.Path() / "store.db"), before);
+    ASSERT_TRUE(std::filesystem::exists(crashed.Path() / "store.db-journal"));
+
+    KeyValueStore next;
+    next.Open(crashed.Path());
+    EXPECT_FALSE(next.MovedAside());
+    EXPECT_EQ(next.GetString("kept"), "1");
+    EXPECT_FALSE(next.HasKey("row1"));
+    EXPECT_EQ(std::filesystem::file_size(crashed.Path() / "store.db"), before);
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeMendedOnAFullDiskStaysAsItWas) {

@@ -94,14 +94,94 @@ TEST_F(OverlayTest, AComposedLineIsNotMistakenForOneWhoseOutlineGrowsAQuarterPix
     EXPECT_EQ(shown.Pixels, wanted.Pixels);
 }
 
-TEST_F(OverlayTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
+TEST_F(OverlayTest, MorePicturesThanTheAtlasHoldsAreAllDrawnFrameAfterFrame) {
     constexpr int kPictures = 20;
+    std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < kPictures; ++i) {
         const auto left = static_cast<float>(i * 3);
-        list.AddImage({}, {{left, 0}, {left + 1000, 1000}}, *Filled(1000, {std::uint8_t(i * 10), 0, 0, 255}), {});
+        pictures.push_back(Filled(1000, {std::uint8_t(i * 10), 0, 0, 255}));
+        list.AddImage({}, {{left, 0}, {left + 1000, 1000}}, *pictures.back(), {});
     }
+    // The second frame finds the first pictures where the atlas no longer holds them.
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = 0; i < kPictures; ++i) EXPECT_THAT(Pixel(i * 3 + 1, 5), Is(i * 10, 0, 0)) << frame;
+    }
+}
+
+TEST_F(OverlayTest, APictureThatAnotherRendererDrewShowsInThisOne) {
+    const auto red = Filled(4, {255, 0, 0, 255});
+    const auto blue = Filled(4, {0, 0, 255, 255});
+    {
+        Renderer other;
+        DrawList first;
+        first.AddImage({}, {{0, 0}, {8, 8}}, *red, {});
+        other.DrawFrame(kSize, kSize, first);
+    }
+    // Here blue takes the place that red has in the other renderer's atlas.
+    list.AddImage({}, {{0, 0}, {8, 8}}, *blue, {});
+    list.AddImage({}, {{8, 0}, {16, 8}}, *red, {});
     Draw();
-    for (int i = 0; i < kPictures; ++i) EXPECT_THAT(Pixel(i * 3 + 1, 5), Is(i * 10, 0, 0));
+    EXPECT_THAT(Pixel(4, 4), Is(0, 0, 255));
+    EXPECT_THAT(Pixel(12, 4), Is(255, 0, 0));
+}
+
+TEST_F(OverlayTest, AKeptLineIsComposedAgainWhenItsLookChanges) {
+    const Font font(Instance<AssetPackage>().Require(kDefaultFontAddress));
+    DrawList::ComposedText kept;
+    // Down through the stroke, the colour that each row begins with.
+    const auto bands = [&](Color tint, float outline) {
+        const PlacedGlyph stroke{U'一', {1, 26}, tint};
+        list.Clear();
+        list.AddRect({}, kAll, {kBlack});
+        list.AddText(Transform2D::Scaling({2, 2}), font, {&stroke, 1}, {30, outline, kBlue}, &kept);
+        Draw();
+        std::string bands;
+        for (int y = 0; y < kSize; ++y) {
+            const auto [red, green, blue] = Pixel(32, y);
+            const char band = red > 127 ? 'R' : green > 127 ? 'G' : blue > 127 ? 'O' : '.';
+            if (!bands.ends_with(band)) bands += band;
+        }
+        return bands;
+    };
+    EXPECT_EQ(bands(kRed, 0), ".R.");
+    EXPECT_EQ(bands(kRed, 0), ".R.");
+    EXPECT_EQ(bands({0, 1, 0, 1}, 0), ".G.");
+    EXPECT_EQ(bands({0, 1, 0, 1}, 2), ".OGO.");
+}
+
+TEST_F(OverlayTest, ALayerLaidOverAtItsPlaceLooksAsIfItWereDrawnThere) {
+    const auto glow = Filled(4, {255, 200, 40, 160});
+    const auto fillList = [&](DrawList& into, bool layered) {
+        into.AddRect({}, kAll, {kBlack});
+        into.AddRect({}, {{0, 0}, {40, 64}}, {{0.2f, 0.5f, 0.9f, 1}});
+        if (layered) into.BeginLayer();
+        into.AddRect({}, {{4, 4}, {30, 30}}, {{1, 0, 0, 0.6f}});
+        into.AddImage({}, {{10, 10}, {44, 44}}, *glow, {{1, 1, 1, 0.7f}});
+        into.AddRect({}, {{20, 2}, {36, 40}}, {.Tint = {0, 0.3f, 0.2f, 1}, .Additive = true});
+        into.BeginLayer();  // Drawn in place, inside the outer one.
+        into.AddRect({}, {{2, 30}, {50, 50}}, {.Tint = {0.9f, 0.1f, 0.5f, 0.4f}, .Greyed = true});
+        into.EndLayer();
+        into.PushClip({}, {{24, 24}, {60, 60}});
+        into.AddRect({}, {{0, 0}, {64, 64}}, {{0, 1, 0, 0.3f}});
+        into.PopClip();
+        if (layered) into.EndLayer();
+        // Over the layer, and under it the picture went on beyond its band.
+        into.AddRect({}, {{30, 20}, {64, 26}}, {{1, 1, 1, 0.5f}});
+    };
+    DrawList direct;
+    fillList(direct, false);
+    renderer.DrawFrame(kSize, kSize, direct);
+    const Bitmap wanted = renderer.ReadPixels();
+    list.Clear();
+    fillList(list, true);
+    ASSERT_EQ(list.Layers().size(), 1);
+    EXPECT_EQ(list.Layers()[0].Band, (Box2D{{2, 2}, {60, 60}}));
+    Draw();
+
+    for (std::size_t i = 0; i < wanted.Pixels.size(); ++i) {
+        EXPECT_NEAR(picture.Pixels[i], wanted.Pixels[i], 2) << "at pixel " << i / 4;
+    }
 }
 
 TEST(TextureTest, APictureDecodedAheadIsTheSameAndAFaultStillShowsWhenItIsDrawn) {

@@ -112,6 +112,34 @@ TEST_F(WorldTest, AHostedEffectShowsOnlyInItsPlaceAmongTheOverlay) {
     EXPECT_THAT(Pixel(32, 46), Is(0, 255, 0));
 }
 
+TEST_F(WorldTest, ALayerOverTheCrowdLooksAsIfItWereDrawnInItsPlace) {
+    for (int i = 0; i < 12; ++i) Place("RedInfantry1", {i % 4 * 3 - 5, 0, i / 4});
+    SceneObject& object = Instance<Scenes>().Create("Effect");
+    object.Add<ParticleSystem>().emitters.emplace_back().Colors = {{1, 0, 0, 1}};
+    SetHosted(object, true);
+    const auto fill = [&](bool layered) {
+        list.Clear();
+        list.AddRect({}, {{0, 40}, {64, 64}}, {{0, 0, 0.5f, 0.5f}});
+        if (layered) list.BeginLayer();
+        for (int i = 0; i < 6; ++i) {
+            const auto at = static_cast<float>(i * 8);
+            list.AddRect({}, {{at, at}, {at + 20, at + 14}}, {{1, 0.8f, 0.1f, 0.45f}});
+        }
+        if (layered) list.EndLayer();
+        list.AddRect({}, {{20, 0}, {28, 64}}, {{1, 1, 1, 0.5f}});
+        // One that hosts an object is drawn in place.
+        if (layered) list.BeginLayer();
+        list.AddRect({}, {{40, 0}, {60, 20}}, {{0, 1, 1, 0.5f}});
+        list.AddHosted(Transform2D::Translation({50, 16}), object);
+        if (layered) list.EndLayer();
+        return Drawn();
+    };
+    const auto wanted = fill(false);
+    const auto shown = fill(true);
+    EXPECT_EQ(list.Layers().size(), 1);
+    for (std::size_t i = 0; i < wanted.size(); ++i) EXPECT_NEAR(shown[i], wanted[i], 2) << "at pixel " << i / 4;
+}
+
 TEST_F(WorldTest, AMissingModelIsReportedOnceAndTheRestIsDrawn) {
     Place("Nobody");
     Draw();

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/CommandLine.h"
@@ -26,6 +28,21 @@ using engine::Instance;
 namespace ui = engine::ui;
 
 constexpr float kFrame = 1.0F / 60;
+constexpr int kLongestSide = 8192;
+
+/// Plain digits on either side of the x, from 1 to the longest side: a sign, a blank or a number that does not fit
+/// would otherwise reach the screen as a width that no picture has.
+bool IsSize(std::string_view size) {
+    const std::size_t cross = size.find('x');
+    if (cross == std::string_view::npos) return false;
+    const auto isLength = [](std::string_view digits) {
+        int length = 0;
+        const char* end = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(digits.data(), end, length);
+        return error == std::errc() && stop == end && length > 0 && length <= kLongestSide;
+    };
+    return isLength(size.substr(0, cross)) && isLength(size.substr(cross + 1));
+}
 
 class Preview {
 public:
@@ -92,7 +109,7 @@ int main(int argc, char** argv) try {
     // Each option is kept where it stands, since each acts on what the ones before it made.
     std::vector<std::pair<std::string, std::string>> steps;
     CLI::App commandLine("Draws one item of a baked UI package, with no game behind it.", "varantis-ui-preview");
-    commandLine.add_option("PACKAGE.ITEM", item, "The item, such as Shop.ShopMain")->required();
+    commandLine.add_option("PACKAGE.ITEM", item, "The item, such as Bag.BagMain")->required();
     commandLine.add_option("FILE.png", file, "Where the picture goes")->required();
     const std::tuple<const char*, const char*, const char*> options[] = {
         {"--size", "WxH", "The screen in pixels (720x1280)"},
@@ -114,13 +131,15 @@ int main(int argc, char** argv) try {
         },
         ""));
     commandLine.get_option("--size")->check(CLI::Validator(
+        [](const std::string& value) { return IsSize(value) ? std::string() : "it is not a size such as 720x1280"; },
+        ""));
+    commandLine.get_option("--at")->check(CLI::Validator(
         [](const std::string& value) {
-            unsigned width = 0;
-            unsigned height = 0;
-            char end = 0;
-            const bool size =
-                std::sscanf(value.c_str(), "%ux%u%c", &width, &height, &end) == 2 && width > 0 && height > 0;
-            return size ? std::string() : "it is not a size such as 720x1280";
+            float seconds = -1;
+            const char* end = value.data() + value.size();
+            const auto [stop, error] = std::from_chars(value.data(), end, seconds);
+            const bool valid = error == std::errc() && stop == end && std::isfinite(seconds) && seconds >= 0;
+            return valid ? std::string() : "it is not a number of seconds, 0 or more";
         },
         ""));
     if (const auto done = engine::ReadCommandLine(commandLine, argc, argv)) return *done;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Jobs.h"
 
@@ -30,6 +31,11 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     return bordered;
 }
 
+std::uint64_t NewFilling() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 std::shared_ptr<Texture> WhitePixel() {
     Bitmap pixel(1, 1);
     std::ranges::fill(pixel.Pixels, 255);
@@ -40,6 +46,7 @@ std::shared_ptr<Texture> WhitePixel() {
 
 Atlas::Atlas()
     : size_(SheetSize()),
+      filling_(NewFilling()),
       sheet_(MakeTexture(size_, size_, GL_RGBA8, GL_UNSIGNED_BYTE, GL_LINEAR, nullptr)),
       white_(WhitePixel()) {}
 
@@ -57,6 +64,8 @@ Bitmap Atlas::Prepared(const Texture& picture, std::size_t level) {
 }
 
 bool Atlas::Holds(const Texture* picture, std::size_t level) const {
+    const Texture::Placement& placed = picture->Placed();
+    if (placed.Filling == filling_ && placed.Level == level) return true;
     const auto entry = entries_.find(picture);
     return entry != entries_.end() && !entry->second.Owner.expired() && entry->second.Places[level];
 }
@@ -71,10 +80,23 @@ void Atlas::Warm(const std::vector<Use>& uses) {
             warmed_[key];
         }
     }
-    if (missing.size() < 2) {
+    // One is decoded where it is uploaded.
+    if (missing.size() >= 2) {
+        Decode(missing);
+    } else {
         warmed_.clear();
-        return;
     }
+    // Finding a picture that fails to decode reports it at its draw.
+    for (const auto& [picture, level] : missing) {
+        try {
+            if (!FindAt(picture, level)) break;
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        }
+    }
+    warmed_.clear();
+}
+
+void Atlas::Decode(const std::vector<std::pair<const Texture*, std::size_t>>& missing) {
     std::vector<std::optional<Bitmap>> bitmaps(missing.size());
     ParallelFor(missing.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
@@ -95,28 +117,37 @@ void Atlas::Warm(const std::vector<Use>& uses) {
 }
 
 std::optional<Atlas::Place> Atlas::Find(const Texture* picture, float minification) {
-    if (!picture) picture = white_.get();
-    const std::size_t level = LevelOf(minification);
+    return FindAt(picture ? picture : white_.get(), LevelOf(minification));
+}
+
+std::optional<Atlas::Place> Atlas::FindAt(const Texture* picture, std::size_t level) {
+    Texture::Placement& placed = picture->Placed();
+    if (placed.Filling == filling_ && placed.Level == level) return Place{placed.Sheet, placed.UvOrigin, placed.UvSize};
 
     Entry& entry = entries_[picture];
     if (entry.Owner.expired()) entry = {picture->weak_from_this(), {}, {}};
     std::optional<Place>& place = entry.Places[level];
-    if (place) return place;
+    if (!place) place = Upload(*picture, level, entry);
+    if (place) placed = {filling_, level, place->Sheet, place->UvOrigin, place->UvSize};
+    return place;
+}
 
-    const auto warm = warmed_.find({picture, level});
-    Bitmap bitmap = warm != warmed_.end() ? std::move(warm->second) : Prepared(*picture, level);
+std::optional<Atlas::Place> Atlas::Upload(const Texture& picture, std::size_t level, Entry& entry) {
+    const auto warm = warmed_.find({&picture, level});
+    Bitmap bitmap = warm != warmed_.end() ? std::move(warm->second) : Prepared(picture, level);
     if (warm != warmed_.end()) warmed_.erase(warm);
     if (std::max(bitmap.Width, bitmap.Height) > size_ / 4) {
-        // A large picture is rare enough to tidy up after the dead ones.
+        // A large picture is rare enough to tidy up after the dead ones; `entry` is not among them.
         std::erase_if(entries_, [](const auto& other) { return other.second.Owner.expired(); });
-        return place = Place{entry.OwnSheets.emplace_back(MakeTexture(bitmap)).Id()};
+        return Place{entry.OwnSheets.emplace_back(MakeTexture(bitmap)).Id()};
     }
-    return place = Pack(bitmap);
+    return Pack(bitmap);
 }
 
 void Atlas::Clear() {
     shelves_.clear();
     entries_.clear();
+    filling_ = NewFilling();
 }
 
 std::optional<Atlas::Place> Atlas::Pack(const Bitmap& bitmap) {

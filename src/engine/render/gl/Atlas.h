@@ -30,8 +30,9 @@ public:
         float Minification = 1;
     };
 
-    /// Decodes, on all cores, those of the pictures that are not on the GPU yet, so that finding them in this frame
-    /// only uploads them. A screen that opens shows many pictures for the first time at once.
+    /// Decodes, on all cores, those of the pictures that are not on the GPU yet, and uploads them, so that finding
+    /// them in this frame neither decodes nor writes to a sheet that a queued draw still reads. A screen that opens
+    /// shows many pictures for the first time at once.
     void Warm(const std::vector<Use>& uses);
     /// Uploads the picture if need be. Null is plain white. Nothing when the shared sheet is full.
     [[nodiscard]] std::optional<Place> Find(const Texture* picture, float minification);
@@ -58,10 +59,15 @@ private:
     /// Premultiplied, at the reduction of the level.
     [[nodiscard]] static Bitmap Prepared(const Texture& picture, std::size_t level);
     [[nodiscard]] bool Holds(const Texture* picture, std::size_t level) const;
+    [[nodiscard]] std::optional<Place> FindAt(const Texture* picture, std::size_t level);
+    /// Decodes the pictures on all cores, into `warmed_`.
+    void Decode(const std::vector<std::pair<const Texture*, std::size_t>>& missing);
+    [[nodiscard]] std::optional<Place> Upload(const Texture& picture, std::size_t level, Entry& entry);
     [[nodiscard]] std::optional<Place> Pack(const Bitmap& bitmap);
     [[nodiscard]] Shelf* ShelfFor(int width, int height);
 
     int size_;
+    std::uint64_t filling_;  ///< Changes with every `Clear`, and differs from every other atlas's.
     TextureName sheet_;
     std::shared_ptr<Texture> white_;
     std::vector<Shelf> shelves_;

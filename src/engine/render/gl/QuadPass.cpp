@@ -55,7 +55,7 @@ QuadPass::QuadPass(int& drawCalls) : drawCalls_(drawCalls), program_(kVertexShad
     SetAttribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Grey));
 }
 
-void QuadPass::Begin(const Matrix4& viewProjection) {
+void QuadPass::Begin(const Matrix4& viewProjection, bool intoLayer) {
     vertices_.clear();
     program_.Use();
     program_.Set("viewProjection", viewProjection);
@@ -64,12 +64,19 @@ void QuadPass::Begin(const Matrix4& viewProjection) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     // The picture's own alpha stays 1, so that a compositor never shows the desktop through it.
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, intoLayer ? GL_ONE : GL_ZERO,
+                        intoLayer ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
 }
 
 void QuadPass::Warm(const std::vector<DrawList::Quad>& quads) {
     uses_.clear();
     for (const DrawList::Quad& quad : quads) uses_.push_back({quad.Picture.get(), quad.Minification});
+    atlas_.Warm(uses_);
+}
+
+void QuadPass::Warm(const std::vector<RenderQueue::EffectQuad>& quads) {
+    uses_.clear();
+    for (const RenderQueue::EffectQuad& quad : quads) uses_.push_back({quad.Picture, 1});
     atlas_.Warm(uses_);
 }
 

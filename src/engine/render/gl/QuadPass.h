@@ -17,8 +17,10 @@ public:
 
     /// Decodes what these quads show for the first time, on all cores at once, before they are drawn one by one.
     void Warm(const std::vector<DrawList::Quad>& quads);
-    /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's.
-    void Begin(const Matrix4& viewProjection);
+    void Warm(const std::vector<RenderQueue::EffectQuad>& quads);
+    /// Starts a series of quads that ends with `Flush`. Depth testing and clipping are the caller's. Into a layer, the
+    /// quads' coverage adds up in alpha, so that the layer can be laid over the picture later.
+    void Begin(const Matrix4& viewProjection, bool intoLayer = false);
     void Add(const DrawList::Quad& quad);
     void Add(const RenderQueue::EffectQuad& quad);
     void Flush();

@@ -36,24 +36,28 @@ void Gather(Drawable& drawable, RenderQueue& queue) {
 WorldPass::WorldPass(QuadPass& quads, int& drawCalls)
     : quads_(quads), models_(drawCalls), ink_(drawCalls), shadow_(SoftDisc()) {}
 
-void WorldPass::Draw(const Camera& camera, const Target& target) {
+void WorldPass::Draw(const Camera& camera, const Target& target, const std::function<void()>& besides) {
     const Quaternion rotation = camera.Object().Rotation();
     queue_.Begin(rotation * kRight, rotation * kUp);
     Instance<Scenes>().ForEach<Drawable>([&](Drawable& drawable) {
         if (!drawable.IsHosted()) Gather(drawable, queue_);
     });
     AddShadows();
+    quads_.Warm(queue_.Effects());
 
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     const Matrix4 viewProjection = camera.Projection(aspect) * camera.View();
     RefreshBackdrop({viewProjection, camera.background, queue_.Sceneries()}, target.Width(), target.Height());
+    // Drawn before the copy, what goes besides would hold it up.
     if (queue_.Batches().empty()) {
         backdrop_.CopyTo(target, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (besides) besides();
         target.Bind();
         DrawModels(viewProjection);
     } else {
         uninked_.Resize(target.Width(), target.Height());
         backdrop_.CopyTo(uninked_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (besides) besides();
         uninked_.Bind();
         DrawModels(viewProjection);
         target.Bind();

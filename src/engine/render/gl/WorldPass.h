@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,9 @@ class WorldPass {
 public:
     WorldPass(QuadPass& quads, int& drawCalls);
 
-    /// Fills the target, and leaves it bound.
-    void Draw(const Camera& camera, const Target& target);
+    /// Fills the target, and leaves it bound. `besides` runs as soon as the backdrop is in place, to draw what need not
+    /// wait for the models; it may bind other targets and leave the scissor test off.
+    void Draw(const Camera& camera, const Target& target, const std::function<void()>& besides = {});
     /// Draws one object over the bound target. `toClip` takes world units to GL's clip space.
     void DrawHosted(SceneObject& object, const Matrix4& toClip);
 
