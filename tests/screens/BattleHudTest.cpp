@@ -256,6 +256,41 @@ TEST_F(BattleHudTest, EveryReportOfAFrameFloatsItsOwnPooledPopExactlyWhereItBelo
     }
 }
 
+TEST_F(BattleHudTest, PopsThatStartTogetherOrApartEachPlayTheirPackagesTransition) {
+    EnterEmptyField();
+    const auto hit = [&](tables::SkillEffectType kind) {
+        Driver().DamageCall(7, *Driver().redGateUnitVo, kind);
+        return AllShown<UI_EcsHpHit>(*Main().popLayer).back()->body;
+    };
+    // What the package's tracks give from 0.2 s on, when `t_Hit` has grown its scale from 0.4 to 1: `dy` from 20 to
+    // -20 over 0.8 s, eased out; from 0.68 s on, scale to 0.5 and alpha to 0 in 0.12 s, eased in.
+    const auto expectAt = [](const engine::ui::Object* body, float seconds) {
+        const float along = seconds / 0.8F;
+        const float fall = std::clamp((seconds - 0.68F) / 0.12F, 0.0F, 1.0F);
+        EXPECT_NEAR(body->Shift().y, 20 - 40 * (1 - (1 - along) * (1 - along)), 0.01) << seconds;
+        EXPECT_NEAR(body->Scale().x, 1 - 0.5F * fall * fall, 0.001) << seconds;
+        EXPECT_NEAR(body->Alpha(), 1 - fall * fall, 0.001) << seconds;
+    };
+    const auto at = [](int frames) { return static_cast<float>(frames) / 60; };
+    const engine::ui::Object* plain = hit(effect_kind::kPlain);
+    RunFrames();
+    const engine::ui::Object* critical = hit(effect_kind::kCritical);
+    const engine::ui::Object* bleed = hit(effect_kind::kBleed);
+    RunFrames(6);
+    const engine::ui::Object* later = hit(effect_kind::kPlain);
+    RunFrames(18);
+    expectAt(critical, at(24));
+    expectAt(bleed, at(24));
+    expectAt(later, at(18));
+    RunFrames(21);
+    expectAt(critical, at(45));
+    expectAt(plain, at(46));
+    expectAt(later, at(39));
+    RunFrames(4);
+    ASSERT_EQ(Main().popLayer->ChildCount(), 1) << "Only the later one is left.";
+    EXPECT_EQ(Main().popLayer->ChildAt(0), later->Parent());
+}
+
 TEST_F(BattleHudTest, WithNumbersOffDamageAloneFloatsNothing) {
     Saved().SetHitTxtShow(false);
     EnterEmptyField();

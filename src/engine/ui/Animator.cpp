@@ -15,13 +15,34 @@ Animator::Animator() {
     Instance<FrameEvents>().onUpdate.Add({this, &Animator::Advance});
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    for (const std::unique_ptr<Transition::Cohort>& cohort : cohorts_) {
+        for (Transition* member : cohort->members) {
+            if (member != nullptr) member->cohort_ = nullptr;
+        }
+    }
+}
 
 Tween& Animator::Start(std::unique_ptr<Tween> tween) {
     return *tweens_.emplace_back(std::move(tween));
 }
 
 void Animator::Start(Transition& transition) {
+    if (!transition.loops_) {
+        for (std::size_t i = forming_; i < cohorts_.size(); ++i) {
+            if (transition.Matches(*cohorts_[i])) return transition.Join(*cohorts_[i]);
+        }
+        std::unique_ptr<Transition::Cohort>& cohort = cohorts_.emplace_back();
+        if (spare_.empty()) {
+            cohort = std::make_unique<Transition::Cohort>();
+        } else {
+            cohort = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        transition.Found(*cohort);
+        transition.Join(*cohort);
+        return;
+    }
     if (!std::exchange(transition.scheduled_, true)) transitions_.emplace_back(&transition);
 }
 
@@ -65,6 +86,25 @@ void Animator::Advance() {
     const auto started = transitions_.begin() + static_cast<std::ptrdiff_t>(transitionCount);
     std::move(started, transitions_.end(), transitions_.begin() + static_cast<std::ptrdiff_t>(kept));
     transitions_.resize(kept + (transitions_.size() - transitionCount));
+
+    // Cohorts that handlers found meanwhile wait for the next frame, and may still be joined until then.
+    const std::size_t cohortCount = cohorts_.size();
+    forming_ = cohortCount;
+    std::size_t keptCohorts = 0;
+    for (std::size_t i = 0; i < cohortCount; ++i) {
+        if (cohorts_[i]->Advance(realSeconds, gameSeconds)) {
+            cohorts_[keptCohorts++] = std::move(cohorts_[i]);
+        } else {
+            // Kept with its room, for a cohort of a later frame: hundreds of floating texts start in each.
+            cohorts_[i]->tracks.reset();
+            cohorts_[i]->targets.clear();
+            spare_.push_back(std::move(cohorts_[i]));
+        }
+    }
+    std::move(cohorts_.begin() + static_cast<std::ptrdiff_t>(cohortCount), cohorts_.end(),
+              cohorts_.begin() + static_cast<std::ptrdiff_t>(keptCohorts));
+    cohorts_.resize(keptCohorts + (cohorts_.size() - cohortCount));
+    forming_ = keptCohorts;
 
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return tween->IsOver(); });
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Transition.h"
 
 namespace engine::ui {
 
 class Object;
-class Transition;
 class Tween;
 
 /// Runs the tweens and the playing transitions, once a frame.
@@ -26,7 +26,12 @@ private:
     void Advance();
 
     std::vector<std::unique_ptr<Tween>> tweens_;
+    /// Those that loop, each stepped by itself.
     std::vector<Handle<Transition>> transitions_;
+    /// The others, in cohorts; those from `forming_` on have not been stepped yet, so more may join them.
+    std::vector<std::unique_ptr<Transition::Cohort>> cohorts_;
+    std::size_t forming_ = 0;
+    std::vector<std::unique_ptr<Transition::Cohort>> spare_;
 };
 
 }  // namespace engine::ui

@@ -66,6 +66,16 @@ public:
 
     void Dispose() override;
 
+    /// While one lives, a component that its children's changes would line up again does so only once, when the last
+    /// ends: a page switch may show, hide and resize several children of one row.
+    class LayoutBatch {
+    public:
+        LayoutBatch();
+        ~LayoutBatch();
+        LayoutBatch(const LayoutBatch&) = delete;
+        LayoutBatch& operator=(const LayoutBatch&) = delete;
+    };
+
 protected:
     /// Runs once, when the children exist and the generated fields are set.
     virtual void OnConstructed() {}
@@ -128,6 +138,7 @@ private:
     int columns_ = 0;               ///< Of a grid; 0 for as many as fit.
     std::int64_t shownFrame_ = -1;  ///< The last frame in which it was shown.
     bool layoutHeld_ = false;
+    bool arrangeDue_ = false;  ///< Waits for the end of a `LayoutBatch`.
     bool clipped_ = false;
     bool opaque_ = false;
     bool layered_ = false;

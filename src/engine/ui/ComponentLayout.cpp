@@ -1,8 +1,36 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Component.h"
 
 namespace engine::ui {
+namespace {
+
+int batches = 0;
+
+/// Those that wait for the batches to end, in the order in which they were first changed.
+std::vector<Handle<Component>>& Due() {
+    static std::vector<Handle<Component>> due;
+    return due;
+}
+
+}  // namespace
+
+Component::LayoutBatch::LayoutBatch() {
+    ++batches;
+}
+
+Component::LayoutBatch::~LayoutBatch() {
+    if (--batches > 0) return;
+    std::vector<Handle<Component>>& due = Due();
+    // Lining one up may line up the one around it at once; that one is then no longer due.
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Component* component = due[i].Get();
+        if (component != nullptr && std::exchange(component->arrangeDue_, false)) component->Arrange();
+    }
+    due.clear();
+}
 
 float Component::NaturalLength(Axis axis, Vector2 room) const {
     const bool fitsContent =
@@ -29,6 +57,11 @@ void Component::HoldLayout(bool held) {
 
 void Component::Arrange() {
     if (layout_ == Layout::Free || layoutHeld_) return;
+    if (batches > 0) {
+        if (!std::exchange(arrangeDue_, true)) Due().emplace_back(this);
+        return;
+    }
+    arrangeDue_ = false;
     layoutHeld_ = true;
     const std::vector<Line> lines = BreakLines();
     contentSize_ = {0, lines.empty() ? 0 : -gap_.y};

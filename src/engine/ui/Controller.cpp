@@ -16,8 +16,11 @@ void Controller::SetPage(int page) {
     }
     if (page == page_) return;
     page_ = page;
-    for (const Follower& follower : followers_) {
-        if (follower.object) follower.follow(page_);
+    {
+        const Component::LayoutBatch batch;
+        for (const Follower& follower : followers_) {
+            if (follower.object) follower.follow(page_);
+        }
     }
     Raise(onChanged, *owner_);
 }

@@ -42,6 +42,11 @@ void Object::Dispose() {
     Instance<Stage>().NoteDisposal();
 }
 
+void Object::PrefetchLook() const {
+    __builtin_prefetch(&scale_);
+    __builtin_prefetch(&alpha_);
+}
+
 void Object::MarkAnimated() {
     for (Object* object = this; object != nullptr && !object->animates_; object = object->parent_) {
         object->animates_ = true;

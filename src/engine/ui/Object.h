@@ -181,6 +181,9 @@ public:
     Tween& TweenFade(float to, float seconds);
     Tween& TweenRotate(float to, float seconds);
 
+    /// Asks the memory for what transitions change of the object, without waiting: for loops over thousands.
+    void PrefetchLook() const;
+
     /// Draws the object alone, its top left corner at the first pixel and a pixel to each unit.
     void DrawAlone(DrawList& list) const { Draw(list, {}); }
 
@@ -244,9 +247,10 @@ private:
     std::array<Span, 2> spans_;
     Vector2 position_{0, 0};
     Vector2 size_{0, 0};
-    Vector2 scale_{1, 1};
     Vector2 pivot_{0.5F, 0.5F};
     Vector2 origin_{0, 0};
+    // What transitions move, side by side.
+    Vector2 scale_{1, 1};
     Vector2 shift_{0, 0};
     float rotation_ = 0;
     float alpha_ = 1;

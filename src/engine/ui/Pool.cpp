@@ -24,7 +24,10 @@ Object* Pool::Get(std::string_view url) {
 
 void Pool::Return(Object* object) {
     if (object == nullptr || std::exchange(object->pooled_, true)) return;
-    waiting_[std::string(object->ItemUrl())].emplace_back(object);
+    const std::string_view url = object->ItemUrl();
+    auto found = waiting_.find(url);
+    if (found == waiting_.end()) found = waiting_.emplace(std::string(url), std::vector<Handle<Object>>()).first;
+    found->second.emplace_back(object);
 }
 
 int Pool::Count() const {

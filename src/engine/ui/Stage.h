@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     /// Calls `work` at the stage's next update.
     void Defer(Callback<> work) { deferred_.push_back(std::move(work)); }
+    /// How many objects have been disposed so far. While it stays the same, an object that lived still does.
+    [[nodiscard]] std::uint64_t Disposals() const { return disposals_; }
     /// How many objects exist, on the stage or off it.
     [[nodiscard]] int ObjectCount() const { return static_cast<int>(objects_.size()); }
 
@@ -49,7 +52,10 @@ private:
     friend Object& Adopt(std::unique_ptr<Object> object);
 
     Object& Keep(std::unique_ptr<Object> object) { return *objects_.emplace_back(std::move(object)); }
-    void NoteDisposal() { hasDisposed_ = true; }
+    void NoteDisposal() {
+        hasDisposed_ = true;
+        ++disposals_;
+    }
 
     void FitScreen();
     void ReadInput();
@@ -66,6 +72,7 @@ private:
     bool touchedUi_ = false;  ///< A press or release of this frame fell on an object.
     bool wantsText_ = false;
     bool hasDisposed_ = false;
+    std::uint64_t disposals_ = 0;
 };
 
 }  // namespace engine::ui

@@ -22,6 +22,7 @@ void TextField::SetFormat(TextFormat format) {
 }
 
 void TextField::SetColor(Color color) {
+    if (color == format_.color) return;
     format_.color = color;
     layout_.reset();
 }

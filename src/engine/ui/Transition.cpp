@@ -4,11 +4,13 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Instance.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Stage.h"
 #include "engine/ui/Value.h"
 
 namespace engine::ui {
@@ -24,7 +26,7 @@ float Sample(const std::vector<float>& keys, float progress) {
 
 }  // namespace
 
-Transition::Transition(Component& owner, const Element& element) : owner_(&owner) {
+Transition::Transition(Component& owner, const Element& element) : owner_(&owner), definition_(&element) {
     for (const auto& [name, text] : element.attributes) {
         if (name == "name")
             name_ = text;
@@ -37,12 +39,25 @@ Transition::Transition(Component& owner, const Element& element) : owner_(&owner
         else
             throw Error("has no attribute \"{}\"", name);
     }
-    for (const Element& step : element.children) Blame(step, [&] { ReadStep(step); });
-    std::ranges::stable_sort(tracks_, {}, &Track::start);
-    MarkLeadingTracks();
+    std::vector<Track> tracks;
+    for (const Element& step : element.children) Blame(step, [&] { ReadStep(step, tracks); });
+    std::ranges::stable_sort(tracks, {}, &Track::start);
+    MarkLeadingTracks(tracks);
+    // Copies of one item share their tracks, so that telling whether two may step together is quick.
+    static std::map<const Element*, std::weak_ptr<const std::vector<Track>>> shared;
+    std::weak_ptr<const std::vector<Track>>& same = shared[&element];
+    tracks_ = same.lock();
+    if (!tracks_ || *tracks_ != tracks) {
+        tracks_ = std::make_shared<const std::vector<Track>>(std::move(tracks));
+        same = tracks_;
+    }
 }
 
-void Transition::ReadStep(const Element& step) {
+Transition::~Transition() {
+    LeaveCohort();
+}
+
+void Transition::ReadStep(const Element& step, std::vector<Track>& tracks) const {
     const bool sets = Value(step.tag).OneOf<bool>({"tween", "set"});
     Track timing;
     std::vector<const Attribute*> changes;
@@ -64,7 +79,7 @@ void Transition::ReadStep(const Element& step) {
     static_cast<void>(Targets(timing.target));  // A wrong name is reported now, with its line.
 
     for (const Attribute* change : changes) {
-        Track& track = tracks_.emplace_back(timing);
+        Track& track = tracks.emplace_back(timing);
         if (sets) {
             track.attribute = change->name;
             track.value = change->value;
@@ -76,9 +91,9 @@ void Transition::ReadStep(const Element& step) {
     }
 }
 
-void Transition::MarkLeadingTracks() {
-    for (auto track = tracks_.begin(); track != tracks_.end(); ++track) {
-        track->leads = track->keys.size() > 1 && std::none_of(tracks_.begin(), track, [&](const Track& earlier) {
+void Transition::MarkLeadingTracks(std::vector<Track>& tracks) {
+    for (auto track = tracks.begin(); track != tracks.end(); ++track) {
+        track->leads = track->keys.size() > 1 && std::none_of(tracks.begin(), track, [&](const Track& earlier) {
                            return earlier.target == track->target && earlier.channel == track->channel;
                        });
     }
@@ -95,6 +110,7 @@ std::vector<Object*> Transition::Targets(const std::string& target) const {
 }
 
 void Transition::Play(Callback<> onComplete, float delay) {
+    LeaveCohort();
     onComplete_ = std::move(onComplete);
     playing_ = true;
     time_ = -delay;
@@ -105,6 +121,7 @@ void Transition::Play(Callback<> onComplete, float delay) {
 
 void Transition::Stop(bool toEnd) {
     if (!std::exchange(playing_, false)) return;
+    LeaveCohort();
     onComplete_ = {};
     if (toEnd) Seek(duration_);
 }
@@ -116,7 +133,7 @@ void Transition::SetTarget(const std::string& target, Object& object) {
 void Transition::Rewind() {
     runs_.clear();
     duration_ = shortest_;
-    for (const Track& track : tracks_) {
+    for (const Track& track : *tracks_) {
         float start = track.start;
         for (Object* object : Targets(track.target)) {
             Run& run = runs_.emplace_back(Run{.track = &track, .object = object, .start = start});
@@ -165,6 +182,110 @@ void Transition::Seek(float time) {
             Apply(*run.track, *object, progress);
         }
     }
+}
+
+bool Transition::Matches(const Cohort& cohort) const {
+    if (cohort.definition != definition_ || cohort.time != time_ || cohort.duration != duration_ ||
+        cohort.followsTimeScale != followsTimeScale_ || cohort.runs.size() != runs_.size()) {
+        return false;
+    }
+    if (cohort.tracks != tracks_ && *cohort.tracks != *tracks_) return false;
+    return std::ranges::equal(runs_, cohort.runs, [&](const Run& run, const Run& theirs) {
+        return run.track - tracks_->data() == theirs.track - cohort.tracks->data() && run.start == theirs.start &&
+               run.done == theirs.done;
+    });
+}
+
+void Transition::Found(Cohort& cohort) const {
+    cohort.definition = definition_;
+    cohort.tracks = tracks_;
+    cohort.runs = runs_;
+    for (Run& run : cohort.runs) run.object = nullptr;
+    cohort.values.assign(runs_.size(), 0);
+    cohort.members.clear();
+    cohort.targets.clear();
+    cohort.objects.clear();
+    cohort.checked = Instance<Stage>().Disposals();
+    cohort.present = 0;
+    cohort.time = time_;
+    cohort.duration = duration_;
+    cohort.followsTimeScale = followsTimeScale_;
+}
+
+void Transition::Join(Cohort& cohort) {
+    cohort_ = &cohort;
+    seat_ = cohort.members.size();
+    cohort.members.push_back(this);
+    ++cohort.present;
+    for (const Run& run : runs_) {
+        cohort.targets.push_back(run.object);
+        cohort.objects.push_back(run.object.Get());
+    }
+}
+
+void Transition::LeaveCohort() {
+    Cohort* cohort = std::exchange(cohort_, nullptr);
+    if (cohort == nullptr) return;
+    cohort->members[seat_] = nullptr;
+    --cohort->present;
+    time_ = cohort->time;
+    for (std::size_t i = 0; i < runs_.size(); ++i) runs_[i].done = cohort->runs[i].done;
+}
+
+bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
+    if (present == 0) return false;
+    time += followsTimeScale ? gameSeconds : realSeconds;
+    // What each run shows now, worked out once for every member.
+    moving.clear();
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        Run& run = runs[r];
+        if (run.done || time < run.start) continue;
+        run.done = time >= run.end;
+        const float progress = run.done ? 1 : Eased(run.ease, (time - run.start) / (run.end - run.start));
+        if (run.hasFewKeys) {
+            values[r] = glm::mix(run.keys[0], run.keys[1], progress);
+        } else {
+            values[r] = run.track->keys.empty() ? 0 : Sample(run.track->keys, progress);
+        }
+        moving.push_back(r);
+    }
+    // Objects go only when disposed, so theirs are looked at only when some have been.
+    const Stage& stage = Instance<Stage>();
+    const std::size_t stride = runs.size();
+    constexpr std::size_t kAhead = 96;
+    for (std::size_t m = 0; m < members.size() && !moving.empty(); ++m) {
+        if (m + kAhead < members.size()) {
+            if (const Object* ahead = objects[((m + kAhead) * stride) + moving.front()]) ahead->PrefetchLook();
+        }
+        if (members[m] == nullptr) continue;
+        Guarded([&] {
+            for (const std::size_t r : moving) {
+                // A page that a step turns may have a handler play this member again, stop it, or dispose objects.
+                if (members[m] == nullptr) return;
+                if (stage.Disposals() != checked) Check(stage.Disposals());
+                if (Object* object = objects[(m * stride) + r]) {
+                    Apply(runs[r].channel, values[r], *runs[r].track, *object);
+                }
+            }
+        });
+    }
+    if (time < duration) return true;
+
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        Transition* member = members[m];
+        if (member == nullptr) continue;
+        member->LeaveCohort();
+        member->playing_ = false;
+        Guarded([&] { std::exchange(member->onComplete_, {})(); });
+    }
+    return false;
+}
+
+void Transition::Cohort::Check(std::uint64_t disposals) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!targets[i]) objects[i] = nullptr;
+    }
+    checked = disposals;
 }
 
 void Transition::PrefetchRuns() const {

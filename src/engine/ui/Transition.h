@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Element;
 class Transition : public Trackable {
 public:
     Transition(Component& owner, const Element& element);
+    ~Transition() override;
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] Component& Owner() const { return *owner_; }
@@ -53,6 +55,8 @@ private:
         std::string attribute;
         std::string value;
         bool leads = false;  ///< The first on its channel: its first key holds before it starts.
+
+        bool operator==(const Track&) const = default;
     };
 
     /// A track on one object, during one play. It holds what every frame needs of its track, so that a thousand
@@ -69,12 +73,44 @@ private:
         bool done = false;
     };
 
-    void ReadStep(const Element& step);
-    void MarkLeadingTracks();
+    /// Transitions of one kind that started in the same frame and wait alike, stepped together: what every frame
+    /// works out is worked out once for all of them, and what they move lies in one run of memory. A great battle
+    /// starts hundreds of floating texts a frame, and plays thousands at once.
+    struct Cohort {
+        const Element* definition = nullptr;
+        std::shared_ptr<const std::vector<Track>> tracks;  ///< Those of the first to join, which the runs point to.
+        std::vector<Run> runs;                             ///< Their timing; the objects are in `targets`.
+        std::vector<float> values;                         ///< Of the runs, in the frame being stepped.
+        std::vector<std::size_t> moving;                   ///< The runs that move in that frame.
+        std::vector<Transition*> members;                  ///< Null where one has left.
+        std::vector<Handle<Object>> targets;               ///< For each member, the object of each run.
+        /// The same, as they were when `checked` objects had been disposed: while no more have been, they live.
+        std::vector<Object*> objects;
+        std::uint64_t checked = 0;
+        std::size_t present = 0;
+        float time = 0;
+        float duration = 0;
+        bool followsTimeScale = false;
+
+        /// Returns false once it is over: every member has completed or left.
+        bool Advance(float realSeconds, float gameSeconds);
+        /// Forgets the objects that have been disposed since they were last checked.
+        void Check(std::uint64_t disposals);
+    };
+
+    void ReadStep(const Element& step, std::vector<Track>& tracks) const;
+    static void MarkLeadingTracks(std::vector<Track>& tracks);
     [[nodiscard]] std::vector<Object*> Targets(const std::string& target) const;
     void Rewind();
     void Advance(float realSeconds, float gameSeconds);
     void Seek(float time);
+    /// Whether this, just played, steps alike with the cohort's members.
+    [[nodiscard]] bool Matches(const Cohort& cohort) const;
+    /// Makes the cohort, which may have served before, one of this alone, which others that match may join.
+    void Found(Cohort& cohort) const;
+    void Join(Cohort& cohort);
+    /// Takes back the cohort's time and progress, to go on alone or to stop.
+    void LeaveCohort();
     static void Apply(const Track& track, Object& object, float progress);
     static void Apply(Channel channel, float value, const Track& track, Object& object);
 
@@ -92,9 +128,12 @@ private:
     bool followsTimeScale_ = false;
     bool playing_ = false;
     bool scheduled_ = false;
+    Cohort* cohort_ = nullptr;
+    std::size_t seat_ = 0;  ///< In the cohort.
     Component* owner_;
+    const Element* definition_;
     std::string name_;
-    std::vector<Track> tracks_;
+    std::shared_ptr<const std::vector<Track>> tracks_;
     std::map<std::string, Handle<Object>> retargeted_;
     Callback<> onComplete_;
     float shortest_ = 0;

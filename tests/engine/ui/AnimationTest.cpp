@@ -82,6 +82,50 @@ TEST_F(AnimationTest, AReplayRestartsAndCompletionNeverComesInsideTheCall) {
     EXPECT_EQ(heard, "empty again ");
 }
 
+TEST_F(AnimationTest, CopiesThatPlayTogetherEachMoveAsOneAloneWould) {
+    Component& main = Show("",
+                           "<component name='Pop'><graph name='body'/><transition name='t'>"
+                           "<tween target='body' time='1' ease='linear' dy='0 -100'/>"
+                           "<tween target='body' at='0.5' time='0.5' ease='linear' alpha='1 0'/>"
+                           "<set target='body' at='1' visible='false'/></transition></component>");
+    std::vector<Component*> pops;
+    for (int i = 0; i < 5; ++i) {
+        pops.push_back(&Package::CreateObject("Test", "Pop")->Cast<Component>());
+        main.AddChild(pops.back());
+    }
+    const auto play = [&](int i) { pops[i]->GetTransition("t")->Play(Note(std::to_string(i))); };
+    const auto expectAt = [&](int i, float dy, float alpha) {
+        const Object& body = *pops[i]->FindChild("body");
+        EXPECT_NEAR(body.Shift().y, dy, 0.01) << i;
+        EXPECT_NEAR(body.Alpha(), alpha, 0.001) << i;
+    };
+    for (int i : {0, 1, 2, 3}) play(i);
+    RunSeconds(0.25F);
+    play(4);
+    play(1);  // Again from the start, with the one that starts now.
+    RunSeconds(0.5F);
+    expectAt(0, -75, 0.5F);
+    expectAt(1, -50, 1);
+    expectAt(4, -50, 1);
+    pops[2]->GetTransition("t")->Stop();
+    expectAt(2, -100, 0);
+    EXPECT_FALSE(pops[2]->FindChild("body")->IsVisible());
+    pops[3]->FindChild("body")->Dispose();
+
+    RunSeconds(0.3F);
+    EXPECT_EQ(heard, "0 3 ");
+    EXPECT_FALSE(pops[0]->FindChild("body")->IsVisible());
+    expectAt(1, -80, 0.4F);
+    expectAt(4, -80, 0.4F);
+    RunSeconds(0.3F);
+    EXPECT_EQ(heard, "0 3 4 1 ");
+    EXPECT_FALSE(pops[1]->FindChild("body")->IsVisible());
+
+    play(0);  // A second round on the same objects.
+    RunSeconds(0.5F);
+    expectAt(0, -50, 1);
+}
+
 TEST_F(AnimationTest, StaggeredChildrenWaitAtTheFirstValue) {
     Component& main = Show(
         "<group name='cards'><graph/><graph/></group><transition name='t'>"

@@ -66,6 +66,39 @@ TEST_F(LayoutTest, ARowClosesUpAroundAHiddenChildAndStaysCentred) {
     EXPECT_EQ(main.FindChild("c")->StageRect(), (Rect{365, 10, 100, 20}));
 }
 
+struct CountedRow : Component {
+    int arranged = 0;
+    void OnArranged() override { ++arranged; }
+};
+
+TEST_F(LayoutTest, APageSwitchLinesARowUpOnceAndOnlyWhenItChangesWhatTheRowHolds) {
+    Package::RegisterClass<CountedRow>("ui://testpackr1");
+    Component& main =
+        Show("<Row name='row'/>",
+             "<component name='Row' id='r1' layout='row' gap='4'>"
+             "<controller name='c' pages='number,word,other'/>"
+             "<text name='number' text='-12' show='c:0' c.color='#ffffff|#ffffff|#ff0000'/>"
+             "<text name='word' show='c:1,2' c.text='|Miss|Miss' c.color='#ffffff|#ff0000|#ff0000'/></component>");
+    auto& row = main.Child<CountedRow>("row");
+    Controller& page = *row.GetController("c");
+    const Object& word = *row.FindChild("word");
+    const struct {
+        int page;
+        int arranged;
+        const char* shown;
+    } steps[]{{1, 1, "word"}, {1, 0, "word"}, {2, 0, "word"}, {0, 1, "number"}, {0, 0, "number"}};
+    for (const auto& step : steps) {
+        row.arranged = 0;
+        page.SetPage(step.page);
+        EXPECT_EQ(row.arranged, step.arranged) << "page " << step.page;
+        const Object& shown = *row.FindChild(step.shown);
+        EXPECT_EQ(shown.X(), 0) << step.shown;
+        EXPECT_EQ(row.Width(), shown.Width()) << step.shown;
+        EXPECT_GT(shown.Width(), 0) << step.shown;
+    }
+    EXPECT_FALSE(word.IsDisplayed());
+}
+
 TEST_F(LayoutTest, PointsConvertThroughScaleAndRotation) {
     Instance<Screen>().Resize(1440, 2560);
     const Object* child = Show(
