@@ -310,6 +310,16 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.contains(key);
 }
 
+bool KeyValueStore::HoldsInt(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<int>(found->second);
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    const auto keys = std::views::keys(values_);
+    return {keys.begin(), keys.end()};
+}
+
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);
     const auto* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
