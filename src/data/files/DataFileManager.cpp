@@ -132,13 +132,9 @@ void DataFileManager::SetAside(std::string_view key, std::string_view reason, co
 }
 
 void DataFileManager::DeleteAllBut(std::string_view key) {
-    std::vector<std::string> names = Store().Keys();
-    std::erase_if(names, [&](const std::string& name) { return name != key && !IsSideKey(name); });
-    std::vector<Held> values;
-    values.reserve(names.size());
-    for (const std::string& name : names) values.push_back(Read(name));
-    Store().DeleteAll();
-    for (std::size_t i = 0; i < names.size(); ++i) Write(names[i], values[i]);
+    for (const std::string& name : Store().Keys()) {
+        if (name != key && !IsSideKey(name)) Store().DeleteKey(name);
+    }
 }
 
 void DataFileManager::TellOfDamage() {
