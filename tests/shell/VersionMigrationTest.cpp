@@ -26,6 +26,8 @@ TEST_F(VersionMigrationTest, OnlyAVersionThatIsPlainlyTooOldIsWiped) {
         store.SetString("ItemFile.damaged.1", "kept");
         store.SetInt("TimeFile.damaged.1", 400);
         store.SetString("TimeFile.damaged.2", "kept too");
+        store.SetString("TimeFile.damaged.4", "kept past a number that the player deleted");
+        store.SetString("Extra.damaged.1", "no document's");
 
         const Migration migration = MigrateStore();
         EXPECT_EQ(migration.isUpdated, updated);
@@ -36,6 +38,8 @@ TEST_F(VersionMigrationTest, OnlyAVersionThatIsPlainlyTooOldIsWiped) {
         EXPECT_EQ(store.GetString("ItemFile.damaged.1"), "kept");
         EXPECT_EQ(store.GetInt("TimeFile.damaged.1"), 400);
         EXPECT_EQ(store.GetString("TimeFile.damaged.2"), "kept too");
+        EXPECT_EQ(store.GetString("TimeFile.damaged.4"), "kept past a number that the player deleted");
+        EXPECT_EQ(store.HasKey("Extra.damaged.1"), !wiped);
         EXPECT_EQ(store.GetString("AppVersion"), "1.3.0");
     }
 }

@@ -1,5 +1,6 @@
 #include "data/files/DataFileManager.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -34,20 +35,27 @@ struct DocumentList {
 using Documents = DocumentList<PlayerFile, GeneralFile, GuideFile, FightFile, ItemFile, TimeFile, EquipFile,
                                TechnologyFile, AchievementFile, FightFile3>;
 
+constexpr std::string_view kSideInfix = ".damaged.";
+
 std::string SideKey(std::string_view key, int number) {
-    return fmt::format("{}.damaged.{}", key, number);
+    return fmt::format("{}{}{}", key, kSideInfix, number);
 }
 
 /// What a key holds: the store keeps numbers as well as texts.
 using Held = std::variant<std::string, int>;
 
-/// The store answers with the fallback for a key that holds a text.
-bool HoldsNumber(std::string_view key) {
-    return Store().GetInt(key, 0) == Store().GetInt(key, 1);
+/// Whether `key` is one that `SetAside` writes: a document's name, ".damaged." and a number from 1 on.
+bool IsSideKey(std::string_view key) {
+    return std::ranges::any_of(Documents::kKeys, [&](std::string_view document) {
+        if (!key.starts_with(document) || !key.substr(document.size()).starts_with(kSideInfix)) return false;
+        const std::string_view number = key.substr(document.size() + kSideInfix.size());
+        return !number.empty() && number.front() != '0' &&
+               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    });
 }
 
 Held Read(std::string_view key) {
-    if (HoldsNumber(key)) return Store().GetInt(key);
+    if (Store().HoldsInt(key)) return Store().GetInt(key);
     return Store().GetString(key);
 }
 
@@ -93,7 +101,8 @@ void DataFileManager::LoadFile() {
 
 void DataFileManager::Load(IFile& file) {
     const std::string_view key = file.Key();
-    if (HoldsNumber(key)) return SetAside(key, fmt::format("it is the number {}, not a text", Store().GetInt(key)), "");
+    if (Store().HoldsInt(key))
+        return SetAside(key, fmt::format("it is the number {}, not a text", Store().GetInt(key)), "");
     // A few bad bytes, as in a name, must not cost the whole document. The document reads its text from the store, so
     // the mended text stands there while it loads, and what was stored is back in its place before it is kept.
     const std::string text = Store().GetString(key);
@@ -122,22 +131,10 @@ void DataFileManager::SetAside(std::string_view key, std::string_view reason, co
     hasUntoldDamage_ = true;
 }
 
-std::vector<std::string> DataFileManager::KeptKeys() {
-    std::vector<std::string> kept;
-    for (const std::string_view key : Documents::kKeys) {
-        for (int n = 1; Store().HasKey(SideKey(key, n)); ++n) kept.push_back(SideKey(key, n));
-    }
-    return kept;
-}
-
 void DataFileManager::DeleteAllBut(std::string_view key) {
-    std::vector<std::string> names = KeptKeys();
-    if (Store().HasKey(key)) names.emplace_back(key);
-    std::vector<Held> values;
-    values.reserve(names.size());
-    for (const std::string& name : names) values.push_back(Read(name));
-    Store().DeleteAll();
-    for (std::size_t i = 0; i < names.size(); ++i) Write(names[i], values[i]);
+    for (const std::string& name : Store().Keys()) {
+        if (name != key && !IsSideKey(name)) Store().DeleteKey(name);
+    }
 }
 
 void DataFileManager::TellOfDamage() {

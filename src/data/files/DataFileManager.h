@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/TypeRegistry.h"
 #include "data/files/IFile.h"
@@ -42,7 +41,8 @@ public:
     void ResetFile();
     /// Deletes every key of the store, after which `InitData` works again.
     void DeleteFile();
-    /// Deletes every key of the store but `key` and those that `LoadFile` has kept aside.
+    /// Deletes every key of the store but `key` and those that `LoadFile` has kept aside, as the store's keys say: a
+    /// document's name, ".damaged." and a number, whatever numbers are missing between them.
     static void DeleteAllBut(std::string_view key);
 
     /// Shows a toast if the load lost anything, and only once. The load itself comes before there is a screen to show
@@ -53,8 +53,6 @@ private:
     void Load(IFile& file);
     /// Keeps what `key` holds under the next free side key, puts `replacement` in its place and flushes.
     void SetAside(std::string_view key, std::string_view reason, const std::string& replacement);
-    /// The side keys in use, each document's counted from 1 until the first that is free.
-    static std::vector<std::string> KeptKeys();
 
     bool isInit_ = false;
     bool hasUntoldDamage_ = false;

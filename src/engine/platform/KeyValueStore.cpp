@@ -157,7 +157,7 @@ public:
             !error && size != Number("PRAGMA page_count") * Number("PRAGMA page_size")) {
             throw SqliteFailure{SQLITE_CORRUPT, "its size is not that of its pages"};
         }
-        Query("PRAGMA synchronous = EXTRA");
+        SetSynchronous();
         if (Query("SELECT count(*) FROM sqlite_master") == "0") Query(kTableSql);
         // A table of another shape, or a view, takes no save: the file is another program's.
         if (Query("SELECT sql FROM sqlite_master WHERE name = 'store'") != kTableSql) {
@@ -169,8 +169,8 @@ public:
         return values;
     }
 
-    /// Makes a sound store at `target` of the rows that can still be read in a damaged one.
-    static void Rebuild(const fs::path& damaged, const fs::path& target) {
+    /// Makes a sound store at `target` of the rows that can still be read in a damaged one, and gives them.
+    static Values Rebuild(const fs::path& damaged, const fs::path& target) {
         Values values;
         PastDamage([&] { Database(damaged).Salvage(values); });
 
@@ -179,7 +179,12 @@ public:
         Database rebuilt(target);
         std::ignore = rebuilt.Load();
         rebuilt.Write(values, std::views::keys(values));
+        return values;
     }
+
+    /// For a file that `Rebuild` has just written and committed, and that holds what it gave: ready for writes, without
+    /// checking and reading the whole file again.
+    void Adopt() { SetSynchronous(); }
 
     /// Writes what `values` holds for each of the `keys`, and deletes those that it lacks.
     void Write(const Values& values, const std::ranges::input_range auto& keys) {
@@ -206,6 +211,9 @@ public:
     }
 
 private:
+    /// Every commit is on the disk, with the folder's note of its journal's removal, before `Flush` returns.
+    void SetSynchronous() { Query("PRAGMA synchronous = EXTRA"); }
+
     [[nodiscard]] bool IsReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
 
     static void ReadRow(const Statement& row, Values& values) {
@@ -275,8 +283,9 @@ void KeyValueStore::Open(const fs::path& folder) {
                 fs::remove(rebuilt, ignored);
                 fs::remove(fs::path(rebuilt) += kJournalSuffix, ignored);
             };
+            Values mended;
             try {
-                Database::Rebuild(file, rebuilt);
+                mended = Database::Rebuild(file, rebuilt);
                 movedAside_ = MoveAside(file, rebuilt);
             } catch (const SqliteFailure& failure) {
                 leaveNothingBehind();
@@ -286,7 +295,11 @@ void KeyValueStore::Open(const fs::path& folder) {
                 leaveNothingBehind();
                 throw;
             }
-            load();
+            // Opened again under its own name, so that a journal of the next write is found where it belongs.
+            auto database = std::make_unique<Database>(file);
+            database->Adopt();
+            values_ = std::move(mended);
+            database_ = std::move(database);
         }
     } catch (const SqliteFailure& failure) {
         throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
@@ -308,6 +321,16 @@ void KeyValueStore::ForgetMovedAside() {
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.contains(key);
+}
+
+bool KeyValueStore::HoldsInt(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() && std::holds_alternative<int>(found->second);
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    const auto keys = std::views::keys(values_);
+    return {keys.begin(), keys.end()};
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,10 @@ public:
     void ForgetMovedAside();
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// Whether the key is there and holds an integer rather than a string.
+    [[nodiscard]] bool HoldsInt(std::string_view key) const;
+    /// Every key, in order.
+    [[nodiscard]] std::vector<std::string> Keys() const;
     /// `fallback` when the key is absent or holds an integer.
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// `fallback` when the key is absent or holds a string.

@@ -166,6 +166,8 @@ public:
         std::string buffer(kChunkSize, '\0');
         for (std::uint64_t offset = 0; offset < file_.Size(); offset += kChunkSize) {
             const std::string_view chunk = file_.Read(offset, buffer);
+            chunk_ = chunk;
+            chunkOffset_ = offset;
             // The first page holds the header and the schema, never a row of the store.
             for (std::size_t start = offset == 0 ? layout_.pageSize : 0; start < chunk.size();
                  start += layout_.pageSize) {
@@ -173,6 +175,7 @@ public:
                 ReadLeaf(chunk.substr(start, layout_.pageSize), freed_[page]);
             }
         }
+        chunk_ = {};
         return std::move(rows_);
     }
 
@@ -194,9 +197,14 @@ private:
         }
     }
 
-    /// As much of the page as the file holds.
+    /// As much of the page as the file holds: from the bytes in hand where they have it, as a long value's overflow
+    /// pages mostly lie near its leaf.
     std::string_view ReadPage(std::uint64_t number) {
-        return file_.Read((number - 1) * layout_.pageSize, overflowPage_);
+        const std::uint64_t offset = (number - 1) * layout_.pageSize;
+        if (offset >= chunkOffset_ && offset - chunkOffset_ < chunk_.size()) {
+            return chunk_.substr(offset - chunkOffset_, layout_.pageSize);
+        }
+        return file_.Read(offset, overflowPage_);
     }
 
     void ReadLeaf(std::string_view page, bool freed) {
@@ -225,9 +233,11 @@ private:
         }
         const bool overflows = local < *size;
         if (at + local + (overflows ? 4 : 0) > cells.size() || *size - local > pages_ * (layout_.usable - 4)) return;
-        std::string payload(cells.substr(at, local));
+        std::string payload;
+        payload.reserve(*size);
+        payload.append(cells.substr(at, local));
         if (overflows && !FollowOverflow(BigEndian(cells, at + local, 4), *size, payload)) return;
-        Keep(payload, static_cast<std::int64_t>(*rowid), freed);
+        Keep(std::move(payload), static_cast<std::int64_t>(*rowid), freed);
     }
 
     /// Appends the rest of a payload of `size` bytes from its chain of overflow pages; false when the chain ends, loops
@@ -246,7 +256,7 @@ private:
     }
 
     /// Keeps a record of exactly two values, a text key and a text or integer value, if it is the newest copy so far.
-    void Keep(std::string_view record, std::int64_t rowid, bool older) {
+    void Keep(std::string&& record, std::int64_t rowid, bool older) {
         std::size_t at = 0;
         const auto headerSize = ReadVarint(record, at);
         const auto keyType = ReadVarint(record, at);
@@ -259,11 +269,10 @@ private:
         const auto [entry, added] = rows_.try_emplace(std::string(record.substr(at, keyLength)));
         StoreRow& row = entry->second;
         if (!added && (older > row.older || (older == row.older && rowid <= row.rowid))) return;
-        const std::string_view value = record.substr(at + keyLength);
         if (*valueType >= 13) {
-            row.value = std::string(value);
+            row.value = std::move(record.erase(0, at + keyLength));  // A long text is not copied again.
         } else {
-            row.value = IntegerValue(*valueType, value);
+            row.value = IntegerValue(*valueType, std::string_view(record).substr(at + keyLength));
         }
         row.rowid = rowid;
         row.older = older;
@@ -274,6 +283,9 @@ private:
     const std::uint64_t pages_;
     std::vector<bool> freed_;
     std::string overflowPage_;
+    /// The pages being read for leaves, and where they start in the file.
+    std::string_view chunk_;
+    std::uint64_t chunkOffset_ = 0;
     std::unordered_set<std::uint64_t> visited_;
     std::map<std::string, StoreRow, std::less<>> rows_;
 };
