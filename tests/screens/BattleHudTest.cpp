@@ -130,17 +130,18 @@ TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
         int damage;
         int page;
         const char* text;
+        bool leaps;  ///< Plays `t_Hit`, and not `t_Hit2`.
     };
-    const Case cases[]{{effect_kind::kCritical, 24, 1, "-24"},
-                       {effect_kind::kPlain, 12, 0, "-12"},
-                       {effect_kind::kMiss, 0, 2, "Miss"},
-                       {effect_kind::kBleed, 3, 3, "-3"},
-                       {effect_kind::kHeal, -35, 4, "+35"},
-                       {effect_kind::kFreeze, 5, 5, "-5"},
-                       {effect_kind::kAvoidHitBuff, 0, 6, "Shield"},
-                       {effect_kind::kAttSpeedBuff, 0, 8, "Haste"},
-                       {effect_kind::kAttackBuff, 0, 9, "Attack up"},
-                       {effect_kind::kAvoided, 0, 10, "Avoided"}};
+    const Case cases[]{{effect_kind::kCritical, 24, 1, "-24", true},
+                       {effect_kind::kPlain, 12, 0, "-12", false},
+                       {effect_kind::kMiss, 0, 2, "Miss", true},
+                       {effect_kind::kBleed, 3, 3, "-3", false},
+                       {effect_kind::kHeal, -35, 4, "+35", false},
+                       {effect_kind::kFreeze, 5, 5, "-5", true},
+                       {effect_kind::kAvoidHitBuff, 0, 6, "Shield", false},
+                       {effect_kind::kAttSpeedBuff, 0, 8, "Haste", false},
+                       {effect_kind::kAttackBuff, 0, 9, "Attack up", false},
+                       {effect_kind::kAvoided, 0, 10, "Avoided", false}};
     EnterEmptyField();
     const UI_EcsHpHit* first = nullptr;
     for (const Case& report : cases) {
@@ -151,6 +152,8 @@ TEST_F(BattleHudTest, EachKindOfReportFloatsItsOwnTextOnOnePooledObject) {
         EXPECT_EQ(pop.c_EffectType->Page(), report.page);
         EXPECT_THAT(TextsOf(pop), ElementsAre(report.text));
         EXPECT_EQ(pop.body->Alpha(), 1);
+        EXPECT_EQ(pop.t_Hit->IsPlaying(), report.leaps) << report.text;
+        EXPECT_EQ(pop.t_Hit2->IsPlaying(), !report.leaps) << report.text;
         RunSeconds(0.85F);
     }
 }

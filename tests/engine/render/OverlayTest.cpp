@@ -184,6 +184,28 @@ TEST_F(OverlayTest, ALayerLaidOverAtItsPlaceLooksAsIfItWereDrawnThere) {
     }
 }
 
+TEST_F(OverlayTest, ALayerThatMovesOrCrossesTheEdgeLeavesNothingWhereItWas) {
+    // Each frame clears and lays over only the layer's band.
+    const auto frame = [&](Box2D box, int width, int height) {
+        list.Clear();
+        list.AddRect({}, kAll, {kBlack});
+        list.BeginLayer();
+        list.AddRect({}, box, {kRed});
+        list.EndLayer();
+        Draw(width, height);
+    };
+    frame({{0, 0}, {20, 20}}, kSize, kSize);
+    EXPECT_THAT(Pixel(10, 10), Is(255, 0, 0));
+    frame({{50, 50}, {90, 90}}, kSize, kSize);
+    EXPECT_THAT(Pixel(10, 10), Is(0, 0, 0));
+    EXPECT_THAT(Pixel(63, 63), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(49, 49), Is(0, 0, 0));
+    frame({{-30, -30}, {5, 5}}, 48, 40);
+    EXPECT_THAT(Pixel(2, 2), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(40, 30), Is(0, 0, 0));
+    EXPECT_THAT(Pixel(6, 6), Is(0, 0, 0));
+}
+
 TEST(TextureTest, APictureDecodedAheadIsTheSameAndAFaultStillShowsWhenItIsDrawn) {
     Bitmap gradient(300, 200);
     for (std::size_t i = 0; i < gradient.Pixels.size(); ++i)

@@ -5,7 +5,18 @@
 namespace engine::ui {
 namespace {
 
-using AnimationTest = UiTest;
+class AnimationTest : public UiTest {
+protected:
+    /// That many copies of the item "Pop", on `main`.
+    static std::vector<Component*> AddCopies(Component& main, int count) {
+        std::vector<Component*> copies;
+        for (int i = 0; i < count; ++i) {
+            copies.push_back(&Package::CreateObject("Test", "Pop")->Cast<Component>());
+            main.AddChild(copies.back());
+        }
+        return copies;
+    }
+};
 
 TEST_F(AnimationTest, TweensRunSideBySideOnRealTimeUnlessAsked) {
     Object& box = *Show("<graph name='a'/>").FindChild("a");
@@ -88,11 +99,7 @@ TEST_F(AnimationTest, CopiesThatPlayTogetherEachMoveAsOneAloneWould) {
                            "<tween target='body' time='1' ease='linear' dy='0 -100'/>"
                            "<tween target='body' at='0.5' time='0.5' ease='linear' alpha='1 0'/>"
                            "<set target='body' at='1' visible='false'/></transition></component>");
-    std::vector<Component*> pops;
-    for (int i = 0; i < 5; ++i) {
-        pops.push_back(&Package::CreateObject("Test", "Pop")->Cast<Component>());
-        main.AddChild(pops.back());
-    }
+    const std::vector<Component*> pops = AddCopies(main, 5);
     const auto play = [&](int i) { pops[i]->GetTransition("t")->Play(Note(std::to_string(i))); };
     const auto expectAt = [&](int i, float dy, float alpha) {
         const Object& body = *pops[i]->FindChild("body");
@@ -194,6 +201,41 @@ TEST_F(AnimationTest, WhatAnimatesByItselfStillDoesAfterMovingUnderPlainComponen
     EXPECT_EQ(glow.Alpha(), 0);
     RunSeconds(0.5F);
     EXPECT_EQ(glow.Alpha(), 1);
+}
+
+TEST_F(AnimationTest, CopiesThatWaitOrThatAHandlerStopsOrReplaysKeepTheirOwnTime) {
+    Component& main = Show("",
+                           "<component name='Pop'><graph name='body'/><transition name='t'>"
+                           "<tween target='body' time='1' ease='linear' dy='0 -100'/></transition></component>");
+    const std::vector<Component*> pops = AddCopies(main, 6);
+    const auto transition = [&](int i) { return pops[i]->GetTransition("t"); };
+    const auto dy = [&](int i) { return pops[i]->FindChild("body")->Shift().y; };
+    // When 0 ends, it stops 1 and plays 2 again; 3 goes while it plays; 4 and 5 wait, started apart.
+    transition(0)->Play([&] {
+        heard += "0 ";
+        transition(1)->Stop(false);
+        transition(2)->Play(Note("2 again"));
+    });
+    transition(1)->Play(Note("1"));
+    transition(2)->Play(Note("2"));
+    transition(3)->Play(Note("3"));
+    transition(4)->Play(Note("4"), 0.5F);
+    RunSeconds(0.25F);
+    transition(5)->Play(Note("5"), 0.25F);
+    RunSeconds(0.25F);
+    pops[3]->Dispose();
+    RunSeconds(0.25F);
+    EXPECT_NEAR(dy(4), -25, 0.5);
+    EXPECT_NEAR(dy(5), -25, 0.5);
+    EXPECT_NEAR(dy(2), -75, 0.5);
+    RunSeconds(0.25F);
+    RunFrames(2);
+    EXPECT_EQ(heard, "0 ");
+    EXPECT_NEAR(dy(1), -100, 0.5);
+    RunSeconds(0.5F);
+    EXPECT_EQ(heard, "0 4 5 ");
+    RunSeconds(0.55F);
+    EXPECT_EQ(heard, "0 4 5 2 again ");
 }
 
 }  // namespace
