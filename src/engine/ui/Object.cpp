@@ -58,7 +58,20 @@ void Object::SetVisible(bool visible) {
 }
 
 void Object::OnDisplayChanged() {
+    if (placeDue_ && IsDisplayed()) {
+        placeDue_ = false;
+        Place();
+    }
     if (parent_ != nullptr) parent_->Arrange();
+}
+
+void Object::PlaceWhenDisplayed() {
+    if (IsDisplayed()) {
+        placeDue_ = false;
+        Place();
+    } else {
+        placeDue_ = true;
+    }
 }
 
 bool Object::IsShown() const {

@@ -194,6 +194,9 @@ protected:
     [[nodiscard]] virtual float NaturalLength(Axis axis, Vector2 room) const;
     /// Works out size and position again; for when the natural size has changed.
     void Place();
+    /// Places the object now if it is displayed, or else when it is displayed again: what a hidden object measures
+    /// would only be measured again.
+    void PlaceWhenDisplayed();
     void Resize(Vector2 size);
     virtual void OnResized() {}
     [[nodiscard]] bool HasNaturalLength(Axis axis) const;
@@ -264,6 +267,7 @@ private:
     bool animates_ = false;  ///< So the many objects that never change by themselves cost nothing in a frame.
     bool pooled_ = false;    ///< Waits in a pool.
     bool disposed_ = false;
+    bool placeDue_ = false;  ///< Its natural size changed while it was hidden.
 };
 
 /// Hands an object over to the toolkit, which keeps it until it is disposed or the runtime ends.

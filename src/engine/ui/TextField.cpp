@@ -34,7 +34,8 @@ float TextField::DrawnFontSize() const {
 void TextField::Invalidate() {
     layout_.reset();
     measured_.reset();
-    if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) Place();
+    // A page often hides the text that is set with the others: it is measured when it shows.
+    if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) PlaceWhenDisplayed();
 }
 
 bool TextField::SetAttribute(std::string_view name, const Value& value) {

@@ -99,6 +99,34 @@ TEST_F(LayoutTest, APageSwitchLinesARowUpOnceAndOnlyWhenItChangesWhatTheRowHolds
     EXPECT_FALSE(word.IsDisplayed());
 }
 
+TEST_F(LayoutTest, ATextSetWhileHiddenIsMeasuredWhenItShows) {
+    Package::RegisterClass<CountedRow>("ui://testpackr2");
+    Component& main = Show("<Row name='row'/><text name='alike' text='-123456'/>",
+                           "<component name='Row' id='r2' layout='row'>"
+                           "<controller name='c' pages='number,word'/>"
+                           "<text name='number' text='-1' show='c:0'/><text name='word' text='Miss' show='c:1'/>"
+                           "</component>");
+    auto& row = main.Child<CountedRow>("row");
+    Controller& page = *row.GetController("c");
+    Object& number = *row.FindChild("number");
+    const float narrow = number.Width();
+    page.SetPage(1);
+    row.arranged = 0;
+    number.SetText("-123456");
+    EXPECT_EQ(row.arranged, 0) << "a hidden text leaves the row as it is";
+    EXPECT_EQ(row.Width(), row.FindChild("word")->Width());
+    page.SetPage(0);
+    EXPECT_GT(number.Width(), narrow);
+    EXPECT_EQ(number.Width(), main.FindChild("alike")->Width());
+    EXPECT_EQ(row.Width(), number.Width());
+    // Hidden by its own flag, as by a page.
+    number.SetVisible(false);
+    number.SetText("-1");
+    number.SetVisible(true);
+    EXPECT_EQ(number.Width(), narrow);
+    EXPECT_EQ(row.Width(), narrow);
+}
+
 TEST_F(LayoutTest, PointsConvertThroughScaleAndRotation) {
     Instance<Screen>().Resize(1440, 2560);
     const Object* child = Show(
