@@ -216,8 +216,9 @@ void Builder::ShowOnPages(std::string_view condition, Object& object) {
     controller.Drive(object, [&object, pages, hides = false](int page) mutable {
         if (hides == (std::ranges::find(pages, page) == pages.end())) return;
         hides = !hides;
+        const bool wasDisplayed = object.IsDisplayed();
         object.hidingPages_ += hides ? 1 : -1;
-        object.OnDisplayChanged();
+        object.OnDisplayChanged(wasDisplayed);
     });
 }
 

@@ -38,6 +38,7 @@ void Component::AddChildAt(Object* child, int index) {
     Settle();
     children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())), child);
     child->parent_ = this;
+    CountChild(*child, 1);
     if (child->animates_) MarkAnimated();
     child->Place();
     Arrange();
@@ -53,6 +54,7 @@ void Component::RemoveChild(Object* child) {
     }
     child->parent_ = nullptr;
     child->lent_ = false;
+    CountChild(*child, -1);
     Arrange();
 }
 
@@ -64,6 +66,28 @@ void Component::Settle() const {
     if (gaps_ == 0) return;
     std::erase(children_, nullptr);
     gaps_ = 0;
+}
+
+void Component::CountChild(const Object& child, int change) {
+    if (!child.IsDisplayed()) hiddenChildren_ += change;
+    displayedDue_ = true;
+}
+
+void Component::NoteChildDisplay(const Object& child) {
+    hiddenChildren_ += child.IsDisplayed() ? -1 : 1;
+    displayedDue_ = true;
+}
+
+const std::vector<Object*>& Component::DisplayedChildren() const {
+    Settle();
+    if (hiddenChildren_ == 0) return children_;
+    if (std::exchange(displayedDue_, false)) {
+        displayed_.clear();
+        for (Object* child : children_) {
+            if (child->IsDisplayed()) displayed_.push_back(child);
+        }
+    }
+    return displayed_;
 }
 
 Object* Component::ChildAt(int index) const {
@@ -184,17 +208,17 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 }
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
-    Settle();
+    const std::vector<Object*>& children = DisplayedChildren();
     if (layered_) list.BeginLayer();
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
     // The first few are asked for together, so that a small group waits on its children once.
     constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < std::min(kAhead, children_.size()); ++i) children_[i]->PrefetchForDraw();
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (i + kAhead < children_.size()) children_[i + kAhead]->PrefetchForDraw();
-        const Object* child = children_[i];
-        if (!child->IsDisplayed() || child->alpha_ <= 0) continue;
-        const DrawState inner{state.transform * child->ToParent(), state.alpha * std::min(child->alpha_, 1.0F),
+    for (std::size_t i = 0; i < std::min(kAhead, children.size()); ++i) children[i]->PrefetchForDraw();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + kAhead < children.size()) children[i + kAhead]->PrefetchForDraw();
+        const Object* child = children[i];
+        if (!child->IsDisplayed() || child->Alpha() <= 0) continue;
+        const DrawState inner{state.transform * child->ToParent(), state.alpha * std::min(child->Alpha(), 1.0F),
                               state.grayed || child->grayed_};
         // The margin is for badges and glows that stick out of a row.
         if (clipped_ && !list.IsInClip(inner.transform, {-0.5F * child->size_, 1.5F * child->size_})) continue;

@@ -115,6 +115,12 @@ private:
 
     /// Closes the gaps that removals have left.
     void Settle() const;
+    /// The children that are displayed, in order.
+    [[nodiscard]] const std::vector<Object*>& DisplayedChildren() const;
+    /// For a child that comes (1) or goes (-1).
+    void CountChild(const Object& child, int change);
+    /// The child has just been shown or hidden.
+    void NoteChildDisplay(const Object& child);
     [[nodiscard]] Object& RequireChild(std::string_view path) const;
     [[nodiscard]] Object* FindNamed(std::string_view name, bool lent) const;
     void CollectMembers(bool lent, std::vector<Object*>& members) const;
@@ -127,6 +133,11 @@ private:
     /// dozens in every frame, and closing the gap after each would move all the others every time.
     mutable std::vector<Object*> children_;
     mutable std::size_t gaps_ = 0;
+    /// Of a component that hides some of its children: the others, so that drawing a row that shows one text of four
+    /// looks at one. Made again when it is next drawn after a child came, went, showed or hid.
+    mutable std::vector<Object*> displayed_;
+    int hiddenChildren_ = 0;
+    mutable bool displayedDue_ = false;
     std::vector<std::unique_ptr<Controller>> controllers_;
     std::vector<std::unique_ptr<Transition>> transitions_;
     Layout layout_ = Layout::Free;

@@ -54,7 +54,13 @@ void Object::MarkAnimated() {
 }
 
 void Object::SetVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible) OnDisplayChanged();
+    const bool wasDisplayed = IsDisplayed();
+    if (std::exchange(visible_, visible) != visible) OnDisplayChanged(wasDisplayed);
+}
+
+void Object::OnDisplayChanged(bool wasDisplayed) {
+    if (parent_ != nullptr && wasDisplayed != IsDisplayed()) parent_->NoteChildDisplay(*this);
+    OnDisplayChanged();
 }
 
 void Object::OnDisplayChanged() {

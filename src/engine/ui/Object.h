@@ -241,6 +241,8 @@ private:
     void ApplyStyle(std::string_view style);
     void SetInsets(const Value& value);
     void OnDisplayChanged();
+    /// The same, after the object may have been shown or hidden.
+    void OnDisplayChanged(bool wasDisplayed);
     /// Calls the listener of this object and then of each parent.
     void Bubble(Listener Object::*listener, Vector2 position);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiTest.h"
 #include "engine/platform/Audio.h"
 #include "engine/render/DrawList.h"
@@ -39,6 +41,45 @@ TEST_F(WidgetTest, PagesDriveChildrenAndHideThemApartFromTheirOwnFlag) {
     main.GetController("d")->SetPage(0);
     EXPECT_FALSE(text.IsShown());
     EXPECT_THROW(state.SetPage(3), Error);
+}
+
+TEST_F(WidgetTest, WhatIsDrawnFollowsChildrenThatShowHideComeAndGo) {
+    Component& main = Show(
+        "<controller name='c' pages='3'/><controller name='d' pages='2'/>"
+        "<graph name='a' x='0' size='1,1' color='#ffffff' show='c:0'/>"
+        "<graph name='b' x='10' size='1,1' color='#ffffff' show='c:1'/>"
+        "<graph name='c' x='20' size='1,1' color='#ffffff' show='c:1 d:1'/>"
+        "<graph name='d' x='30' size='1,1' color='#ffffff'/>");
+    Object& b = *main.FindChild("b");
+    Object& c = *main.FindChild("c");
+    const auto drawn = [&] {
+        DrawList list;
+        main.DrawAlone(list);
+        std::string xs;
+        for (const DrawList::Quad& quad : list.Quads()) xs += std::to_string(static_cast<int>(quad.Corners[0].x) / 10);
+        return xs;
+    };
+    const std::pair<std::function<void()>, std::string> steps[]{
+        {[] {}, "03"},
+        {[&] { main.GetController("c")->SetPage(1); }, "13"},
+        {[&] { main.GetController("d")->SetPage(1); }, "123"},
+        {[&] { b.SetVisible(false); }, "23"},
+        {[&] { main.GetController("c")->SetPage(0); }, "03"},
+        {[&] { main.GetController("c")->SetPage(1); }, "23"},
+        {[&] { b.SetVisible(true); }, "123"},
+        {[&] { c.RemoveFromParent(); }, "13"},
+        {[&] { c.SetVisible(false); }, "13"},
+        {[&] { main.AddChild(&c); }, "13"},
+        {[&] { c.SetVisible(true); }, "132"},
+        {[&] { main.GetController("d")->SetPage(0); }, "13"},
+        {[&] { c.Dispose(); }, "13"},
+        {[&] { b.Dispose(); }, "3"},
+        {[&] { main.GetController("c")->SetPage(0); }, "03"},
+    };
+    for (const auto& [step, expected] : steps) {
+        step();
+        EXPECT_EQ(drawn(), expected);
+    }
 }
 
 TEST_F(WidgetTest, ButtonsAndTheirControllerFollowEachOther) {
