@@ -140,7 +140,13 @@ void DrawList::AddText(const Transform2D& transform, const Font& font, std::span
         const Font::Look look{static_cast<int>(pixelSize), style.Weight / unitsPerPixel, style.Outline / unitsPerPixel,
                               style.OutlineColor};
         const bool isCached = cache && cache->Typeface == &font && cache->Look == look && cache->Line == line;
-        if (cache && !isCached) *cache = {&font, look, line, font.Compose(line, look)};
+        if (cache && !isCached) {
+            // In place, so that the line's storage is kept: a number that grows or shrinks is composed in each frame.
+            cache->Composed = font.Compose(line, look);
+            cache->Typeface = &font;
+            cache->Look = look;
+            cache->Line.assign(line.begin(), line.end());
+        }
         const Font::Glyph& composed = cache ? cache->Composed : font.Compose(line, look);
         if (!composed.Picture) return;
         const Vector2 corner = first + Vector2(static_cast<float>(composed.Left), static_cast<float>(-composed.Top));

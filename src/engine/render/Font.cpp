@@ -57,9 +57,9 @@ void Append(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-std::string LineKey(std::span<const Font::Placed> line, const Font::Look& look) {
-    std::string key;
-    key.reserve(16 + line.size() * sizeof(Font::Placed));
+/// Into `key`, whose storage is kept from line to line.
+void WriteLineKey(std::span<const Font::Placed> line, const Font::Look& look, std::string& key) {
+    key.clear();
     Append(key, look.PixelSize);
     Append(key, Steps(look.Grown));
     // What the outlines are rasterised at, which rounds otherwise than the two lengths apart.
@@ -72,7 +72,6 @@ std::string LineKey(std::span<const Font::Placed> line, const Font::Look& look) 
         Append(key, placed.Pen);
         Append(key, placed.Tint);
     }
-    return key;
 }
 
 /// Premultiplied colour, in floats, for composing.
@@ -117,7 +116,8 @@ struct Font::Face {
     FT_Face Handle = nullptr;                      ///< Owned by the library.
     std::unordered_map<char32_t, float> Advances;  ///< In ems.
     std::unordered_map<std::uint64_t, Glyph> Glyphs;
-    std::unordered_map<std::string, Glyph> Lines;  ///< By `LineKey`.
+    std::unordered_map<std::string, Glyph> Lines;  ///< By `WriteLineKey`.
+    std::string Key;                               ///< The last line's, kept for its storage.
 
     [[nodiscard]] float ToEms(long fontUnits) const {
         return static_cast<float>(fontUnits) / static_cast<float>(Handle->units_per_EM);
@@ -186,7 +186,8 @@ const Font::Glyph& Font::Rasterize(char32_t character, int pixelSize, float outl
 }
 
 const Font::Glyph& Font::Compose(std::span<const Placed> line, const Look& look) const {
-    std::string key = LineKey(line, look);
+    std::string& key = face_->Key;
+    WriteLineKey(line, look, key);
     if (const auto found = face_->Lines.find(key); found != face_->Lines.end()) return found->second;
     if (face_->Lines.size() >= kMaxCachedLines) face_->Lines.clear();
 
@@ -211,13 +212,13 @@ const Font::Glyph& Font::Compose(std::span<const Placed> line, const Look& look)
         if (look.Outline > 0) add(outlines, placed, look.Grown + look.Outline, look.OutlineColor);
         add(fills, placed, look.Grown, placed.Tint);
     }
-    if (fills.empty() && outlines.empty()) return face_->Lines[std::move(key)] = {};
+    if (fills.empty() && outlines.empty()) return face_->Lines[key] = {};
 
     Canvas canvas(max.x - min.x, max.y - min.y);
     for (const std::vector<Part>* parts : {&outlines, &fills}) {
         for (const Part& part : *parts) canvas.Cover(part.Coverage, part.At - min, part.Tint);
     }
-    return face_->Lines[std::move(key)] = {Texture::FromBitmap(canvas.ToBitmap()), min.x, -min.y};
+    return face_->Lines[key] = {Texture::FromBitmap(canvas.ToBitmap()), min.x, -min.y};
 }
 
 }  // namespace engine
