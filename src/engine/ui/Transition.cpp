@@ -321,7 +321,18 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
     }
     if (time < duration) return true;
 
+    // Each member's end reads it, its runs, its objects and its owner, all scattered in memory: they are asked for
+    // in two stages ahead, since the second needs what the first brought.
+    constexpr std::size_t kEndAhead = 8;
     for (std::size_t m = 0; m < members.size(); ++m) {
+        if (const std::size_t ahead = m + (2 * kEndAhead); ahead < members.size() && members[ahead] != nullptr) {
+            members[ahead]->PrefetchSelf();
+            if (slots > 0) targets[ahead * slots].Prefetch();
+        }
+        if (const std::size_t ahead = m + kEndAhead; ahead < members.size() && members[ahead] != nullptr) {
+            members[ahead]->PrefetchRuns();
+            __builtin_prefetch(members[ahead]->owner_);
+        }
         Transition* member = members[m];
         if (member == nullptr) continue;
         member->LeaveCohort();
@@ -348,6 +359,12 @@ void Transition::Cohort::CountLeavers() {
         }
         look.leavers.clear();
     }
+}
+
+void Transition::PrefetchSelf() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&owner_);
+    __builtin_prefetch(&onComplete_);
 }
 
 void Transition::PrefetchRuns() const {

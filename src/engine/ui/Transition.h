@@ -136,6 +136,7 @@ private:
     /// Asks the memory for the runs, and then for the objects that they move, a few transitions ahead of the frame's
     /// walk: thousands play at once, scattered in memory.
     void PrefetchRuns() const;
+    void PrefetchSelf() const;
     void PrefetchTargets() const;
 
     // What every frame reads comes first, so that it lies in one or two cache lines.
