@@ -76,7 +76,7 @@ void Transition::ReadStep(const Element& step, std::vector<Track>& tracks) const
         else
             changes.push_back(&attribute);
     }
-    static_cast<void>(Targets(timing.target));  // A wrong name is reported now, with its line.
+    ForEachTarget(timing.target, [](Object* /*object*/) {});  // A wrong name is reported now, with its line.
 
     for (const Attribute* change : changes) {
         Track& track = tracks.emplace_back(timing);
@@ -99,14 +99,20 @@ void Transition::MarkLeadingTracks(std::vector<Track>& tracks) {
     }
 }
 
-std::vector<Object*> Transition::Targets(const std::string& target) const {
+template <class Each>
+void Transition::ForEachTarget(const std::string& target, const Each& each) const {
     if (const auto found = retargeted_.find(target); found != retargeted_.end() && found->second) {
-        return {found->second.Get()};
+        each(found->second.Get());
+    } else if (target.empty()) {
+        each(owner_);
+    } else if (target == "*" || target.ends_with("/*")) {
+        // A copy, since what a step sets may move children about.
+        const Component& parent =
+            target == "*" ? *owner_ : owner_->Child<Component>(target.substr(0, target.size() - 2));
+        for (Object* child : std::vector<Object*>(parent.Children())) each(child);
+    } else {
+        each(&owner_->Child<Object>(target));
     }
-    if (target.empty()) return {owner_};
-    if (target == "*") return owner_->Children();
-    if (target.ends_with("/*")) return owner_->Child<Component>(target.substr(0, target.size() - 2)).Children();
-    return {&owner_->Child<Object>(target)};
 }
 
 void Transition::Play(Callback<> onComplete, float delay) {
@@ -131,25 +137,35 @@ void Transition::SetTarget(const std::string& target, Object& object) {
 }
 
 void Transition::Rewind() {
-    runs_.clear();
+    // A pooled copy plays again and again on the same objects, so its runs are redone where they stand.
+    std::size_t count = 0;
     slots_ = 0;
     duration_ = shortest_;
     for (const Track& track : *tracks_) {
         float start = track.start;
-        for (Object* object : Targets(track.target)) {
-            const auto same = std::ranges::find_if(runs_, [&](const Run& run) { return run.object.Get() == object; });
-            const auto slot = static_cast<std::uint32_t>(same != runs_.end() ? same->slot : slots_++);
-            Run& run = runs_.emplace_back(Run{.track = &track, .object = object, .start = start, .slot = slot});
+        ForEachTarget(track.target, [&](Object* object) {
+            const auto made = runs_.begin() + static_cast<std::ptrdiff_t>(count);
+            const auto same = std::find_if(runs_.begin(), made, [&](const Run& run) { return run.object == object; });
+            const auto slot = static_cast<std::uint32_t>(same != made ? same->slot : slots_++);
+            if (count == runs_.size()) runs_.emplace_back();
+            Run& run = runs_[count++];
+            if (run.object != object) run.object = object;
+            run.track = &track;
+            run.start = start;
             run.end = start + track.duration;
+            run.keys = track.keys.empty() ? std::array<float, 2>{0, 0}
+                                          : std::array<float, 2>{track.keys.front(), track.keys.back()};
+            run.slot = slot;
             run.channel = track.channel;
             run.ease = track.ease;
             run.hasFewKeys = track.channel != Channel::Attribute && track.keys.size() <= 2;
-            if (!track.keys.empty()) run.keys = {track.keys.front(), track.keys.back()};
+            run.done = false;
             duration_ = std::max(duration_, start + track.duration);
             if (track.leads) Apply(track, *object, 0);
             start += track.stagger;
-        }
+        });
     }
+    runs_.resize(count);
 }
 
 void Transition::Advance(float realSeconds, float gameSeconds) {

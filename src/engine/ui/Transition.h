@@ -115,7 +115,9 @@ private:
 
     void ReadStep(const Element& step, std::vector<Track>& tracks) const;
     static void MarkLeadingTracks(std::vector<Track>& tracks);
-    [[nodiscard]] std::vector<Object*> Targets(const std::string& target) const;
+    /// Calls `each` with every object that `target` names.
+    template <class Each>
+    void ForEachTarget(const std::string& target, const Each& each) const;
     void Rewind();
     void Advance(float realSeconds, float gameSeconds);
     void Seek(float time);
