@@ -78,15 +78,18 @@ void Component::NoteChildDisplay(const Object& child) {
     displayedDue_ = true;
 }
 
-const std::vector<Object*>& Component::DisplayedChildren() const {
+std::span<Object* const> Component::DisplayedChildren() const {
     Settle();
-    if (hiddenChildren_ == 0) return children_;
+    if (hiddenChildren_ == 0 && children_.size() > few_.size()) return children_;
     if (std::exchange(displayedDue_, false)) {
         displayed_.clear();
         for (Object* child : children_) {
             if (child->IsDisplayed()) displayed_.push_back(child);
         }
+        fewCount_ = displayed_.size();
+        if (fewCount_ <= few_.size()) std::ranges::copy(displayed_, few_.begin());
     }
+    if (fewCount_ <= few_.size()) return {few_.data(), fewCount_};
     return displayed_;
 }
 
@@ -208,7 +211,7 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 }
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
-    const std::vector<Object*>& children = DisplayedChildren();
+    const std::span<Object* const> children = DisplayedChildren();
     if (layered_) list.BeginLayer();
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
     // The first few are asked for together, so that a small group waits on its children once.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -116,7 +118,7 @@ private:
     /// Closes the gaps that removals have left.
     void Settle() const;
     /// The children that are displayed, in order.
-    [[nodiscard]] const std::vector<Object*>& DisplayedChildren() const;
+    [[nodiscard]] std::span<Object* const> DisplayedChildren() const;
     /// For a child that comes (1) or goes (-1).
     void CountChild(const Object& child, int change);
     /// The child has just been shown or hidden.
@@ -132,9 +134,13 @@ private:
     /// Null where a child was taken out since the last `Settle`: a layer of a thousand floating texts loses its oldest
     /// dozens in every frame, and closing the gap after each would move all the others every time.
     mutable std::vector<Object*> children_;
+    /// The displayed children of a component that displays one or two, held in the component itself: drawing a
+    /// floating number goes from its component to its row and on to its text without waiting on an array at each.
+    mutable std::array<Object*, 2> few_{};
+    mutable std::size_t fewCount_ = 0;  ///< More than `few_` holds when the others are in `displayed_`.
     mutable std::size_t gaps_ = 0;
-    /// Of a component that hides some of its children: the others, so that drawing a row that shows one text of four
-    /// looks at one. Made again when it is next drawn after a child came, went, showed or hid.
+    /// The displayed children of a component that hides some or has few, so that drawing a row that shows one text of
+    /// four looks at one. Made again when it is next drawn after a child came, went, showed or hid.
     mutable std::vector<Object*> displayed_;
     int hiddenChildren_ = 0;
     mutable bool displayedDue_ = false;
