@@ -231,6 +231,7 @@ protected:
 private:
     friend class Builder;
     friend class Component;
+    friend class Controller;
     friend class Pointer;
     friend class Pool;
 
