@@ -18,7 +18,7 @@ Animator::Animator() {
 Animator::~Animator() {
     for (const std::unique_ptr<Transition::Cohort>& cohort : cohorts_) {
         for (Transition* member : cohort->members) {
-            if (member != nullptr) member->cohort_ = nullptr;
+            if (member != nullptr) member->LeaveCohort();
         }
     }
 }

@@ -193,8 +193,10 @@ void Component::Draw(DrawList& list, const DrawState& state) const {
     for (std::size_t i = 0; i < children_.size(); ++i) {
         if (i + kAhead < children_.size()) children_[i + kAhead]->PrefetchForDraw();
         const Object* child = children_[i];
-        if (!child->IsDisplayed() || child->alpha_ <= 0) continue;
-        const DrawState inner{state.transform * child->ToParent(), state.alpha * std::min(child->alpha_, 1.0F),
+        if (!child->IsDisplayed()) continue;
+        const Look look = child->Shown();
+        if (look.alpha <= 0) continue;
+        const DrawState inner{state.transform * child->ToParent(look), state.alpha * std::min(look.alpha, 1.0F),
                               state.grayed || child->grayed_};
         // The margin is for badges and glows that stick out of a row.
         if (clipped_ && !list.IsInClip(inner.transform, {-0.5F * child->size_, 1.5F * child->size_})) continue;

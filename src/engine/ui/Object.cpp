@@ -43,8 +43,24 @@ void Object::Dispose() {
 }
 
 void Object::PrefetchLook() const {
-    __builtin_prefetch(&scale_);
-    __builtin_prefetch(&alpha_);
+    __builtin_prefetch(&look_);
+    __builtin_prefetch(&shared_);
+}
+
+void Object::ShareLook(SharedLook& look, std::uint32_t seat) {
+    if (shared_ != nullptr) LeaveSharedLook();
+    shared_ = &look;
+    sharedSeat_ = seat;
+}
+
+void Object::LeaveSharedLook() {
+    shared_->leavers.push_back(sharedSeat_);
+    DropSharedLook();
+}
+
+void Object::DropSharedLook() {
+    look_ = shared_->Over(look_);
+    shared_ = nullptr;
 }
 
 void Object::MarkAnimated() {
@@ -95,11 +111,11 @@ bool Object::SetAttribute(std::string_view name, const Value& value) {
     else if (name == "visible")
         SetVisible(value.Bool());
     else if (name == "alpha")
-        alpha_ = value.Float();
+        SetAlpha(value.Float());
     else if (name == "scale")
-        scale_ = value.Pair();
+        SetScale(value.Pair());
     else if (name == "rotation")
-        rotation_ = value.Float();
+        SetRotation(value.Float());
     else if (name == "pivot" || name == "origin")
         SetPivot(value.Pair(), name == "origin");
     else if (name == "touchable")
@@ -179,7 +195,7 @@ Tween& Object::TweenMoveY(float to, float seconds) {
 }
 
 Tween& Object::TweenScale(Vector2 to, float seconds) {
-    return Tween::To(scale_, to, seconds, this, [this](Vector2 value) { scale_ = value; });
+    return Tween::To(Scale(), to, seconds, this, [this](Vector2 value) { SetScale(value); });
 }
 
 Tween& Object::TweenResize(Vector2 to, float seconds) {
@@ -187,11 +203,11 @@ Tween& Object::TweenResize(Vector2 to, float seconds) {
 }
 
 Tween& Object::TweenFade(float to, float seconds) {
-    return Tween::To({alpha_, 0}, {to, 0}, seconds, this, [this](Vector2 value) { alpha_ = value.x; });
+    return Tween::To({Alpha(), 0}, {to, 0}, seconds, this, [this](Vector2 value) { SetAlpha(value.x); });
 }
 
 Tween& Object::TweenRotate(float to, float seconds) {
-    return Tween::To({rotation_, 0}, {to, 0}, seconds, this, [this](Vector2 value) { rotation_ = value.x; });
+    return Tween::To({Rotation(), 0}, {to, 0}, seconds, this, [this](Vector2 value) { SetRotation(value.x); });
 }
 
 }  // namespace engine::ui

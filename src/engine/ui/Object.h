@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Transform2D.h"
 #include "engine/ui/Listener.h"
+#include "engine/ui/Look.h"
 #include "engine/ui/Span.h"
 #include "engine/ui/Tween.h"
 
@@ -106,18 +107,20 @@ public:
     /// From now on the object grows and shrinks by as much as its parent does.
     void FollowParentSize();
 
-    [[nodiscard]] Vector2 Scale() const { return scale_; }
-    void SetScale(Vector2 scale) { scale_ = scale; }
-    void SetScale(float scale) { scale_ = {scale, scale}; }
+    [[nodiscard]] Vector2 Scale() const { return Shown().scale; }
+    void SetScale(Vector2 scale) { OwnLook().scale = scale; }
+    void SetScale(float scale) { OwnLook().scale = {scale, scale}; }
     /// Degrees, clockwise.
-    [[nodiscard]] float Rotation() const { return rotation_; }
-    void SetRotation(float degrees) { rotation_ = degrees; }
+    [[nodiscard]] float Rotation() const { return Shown().rotation; }
+    void SetRotation(float degrees) { OwnLook().rotation = degrees; }
     /// The point that scaling and rotation leave in place, from (0, 0) to (1, 1); the centre unless set.
     [[nodiscard]] Vector2 Pivot() const { return pivot_; }
     void SetPivot(Vector2 pivot, bool asOrigin = false);
     /// An offset on top of the position, which transitions animate.
-    [[nodiscard]] Vector2 Shift() const { return shift_; }
-    void SetShift(Vector2 shift) { shift_ = shift; }
+    [[nodiscard]] Vector2 Shift() const { return Shown().shift; }
+    void SetShift(Vector2 shift) { OwnLook().shift = shift; }
+    /// Scale, shift, rotation and alpha as they show now.
+    [[nodiscard]] Look Shown() const { return shared_ == nullptr ? look_ : shared_->Over(look_); }
 
     /// Local points count from the object's top left corner.
     [[nodiscard]] Vector2 LocalToStage(Vector2 point) const;
@@ -144,8 +147,8 @@ public:
     }
     /// On the stage, and displayed like all its parents.
     [[nodiscard]] bool IsShown() const;
-    [[nodiscard]] float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    [[nodiscard]] float Alpha() const { return Shown().alpha; }
+    void SetAlpha(float alpha) { OwnLook().alpha = alpha; }
     /// A greyed object still takes taps.
     [[nodiscard]] bool IsGrayed() const { return grayed_; }
     void SetGrayed(bool grayed) { grayed_ = grayed; }
@@ -234,9 +237,11 @@ private:
     friend class Controller;
     friend class Pointer;
     friend class Pool;
+    friend class Transition;
 
     [[noreturn]] void RejectCast(const std::type_info& wanted) const;
-    [[nodiscard]] Transform2D ToParent() const;
+    [[nodiscard]] Transform2D ToParent() const { return ToParent(Shown()); }
+    [[nodiscard]] Transform2D ToParent(const Look& look) const;
     [[nodiscard]] Transform2D ToStage() const;
     [[nodiscard]] Vector2 ParentSize() const;
     /// Whether its place or size changes with the parent's size.
@@ -246,6 +251,16 @@ private:
     void ApplyStyle(std::string_view style);
     void SetInsets(const Value& value);
     void OnDisplayChanged();
+    /// Shows `look` from now on, where it gives a part; `seat` is what the object tells it when it leaves.
+    void ShareLook(SharedLook& look, std::uint32_t seat);
+    /// Keeps what the shared look shows as its own, and tells it so.
+    void LeaveSharedLook();
+    /// The same, for a shared look that is letting its objects go and needs no telling.
+    void DropSharedLook();
+    Look& OwnLook() {
+        if (shared_ != nullptr) LeaveSharedLook();
+        return look_;
+    }
     /// Calls the listener of this object and then of each parent.
     void Bubble(Listener Object::*listener, Vector2 position);
 
@@ -257,11 +272,10 @@ private:
     Vector2 size_{0, 0};
     Vector2 pivot_{0.5F, 0.5F};
     Vector2 origin_{0, 0};
-    // What transitions move, side by side.
-    Vector2 scale_{1, 1};
-    Vector2 shift_{0, 0};
-    float rotation_ = 0;
-    float alpha_ = 1;
+    Look look_;
+    /// Where a transition that plays along with copies of itself moves this object: it shows this, where it gives.
+    SharedLook* shared_ = nullptr;
+    std::uint32_t sharedSeat_ = 0;
     int hidingPages_ = 0;
     bool visible_ = true;
     bool grayed_ = false;

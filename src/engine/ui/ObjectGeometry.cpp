@@ -150,11 +150,11 @@ bool Object::Contains(Vector2 point) const {
     return point.x >= 0 && point.y >= 0 && point.x < size_.x && point.y < size_.y;
 }
 
-Transform2D Object::ToParent() const {
-    Transform2D transform = Transform2D::Scaling(scale_);
-    if (rotation_ != 0) transform = Transform2D::Rotation(rotation_) * transform;
+Transform2D Object::ToParent(const Look& look) const {
+    Transform2D transform = Transform2D::Scaling(look.scale);
+    if (look.rotation != 0) transform = Transform2D::Rotation(look.rotation) * transform;
     const Vector2 pivot = pivot_ * size_;
-    transform.Origin = position_ + shift_ - origin_ * size_ + pivot - transform.ApplyToVector(pivot);
+    transform.Origin = position_ + look.shift - origin_ * size_ + pivot - transform.ApplyToVector(pivot);
     if (parent_ != nullptr) transform.Origin += parent_->ContentOffset();
     return transform;
 }

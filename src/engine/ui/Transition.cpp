@@ -76,7 +76,7 @@ void Transition::ReadStep(const Element& step, std::vector<Track>& tracks) const
         else
             changes.push_back(&attribute);
     }
-    static_cast<void>(Targets(timing.target));  // A wrong name is reported now, with its line.
+    ForEachTarget(timing.target, [](Object* /*object*/) {});  // A wrong name is reported now, with its line.
 
     for (const Attribute* change : changes) {
         Track& track = tracks.emplace_back(timing);
@@ -99,14 +99,20 @@ void Transition::MarkLeadingTracks(std::vector<Track>& tracks) {
     }
 }
 
-std::vector<Object*> Transition::Targets(const std::string& target) const {
+template <class Each>
+void Transition::ForEachTarget(const std::string& target, const Each& each) const {
     if (const auto found = retargeted_.find(target); found != retargeted_.end() && found->second) {
-        return {found->second.Get()};
+        each(found->second.Get());
+    } else if (target.empty()) {
+        each(owner_);
+    } else if (target == "*" || target.ends_with("/*")) {
+        // A copy, since what a step sets may move children about.
+        const Component& parent =
+            target == "*" ? *owner_ : owner_->Child<Component>(target.substr(0, target.size() - 2));
+        for (Object* child : std::vector<Object*>(parent.Children())) each(child);
+    } else {
+        each(&owner_->Child<Object>(target));
     }
-    if (target.empty()) return {owner_};
-    if (target == "*") return owner_->Children();
-    if (target.ends_with("/*")) return owner_->Child<Component>(target.substr(0, target.size() - 2)).Children();
-    return {&owner_->Child<Object>(target)};
 }
 
 void Transition::Play(Callback<> onComplete, float delay) {
@@ -131,22 +137,35 @@ void Transition::SetTarget(const std::string& target, Object& object) {
 }
 
 void Transition::Rewind() {
-    runs_.clear();
+    // A pooled copy plays again and again on the same objects, so its runs are redone where they stand.
+    std::size_t count = 0;
+    slots_ = 0;
     duration_ = shortest_;
     for (const Track& track : *tracks_) {
         float start = track.start;
-        for (Object* object : Targets(track.target)) {
-            Run& run = runs_.emplace_back(Run{.track = &track, .object = object, .start = start});
+        ForEachTarget(track.target, [&](Object* object) {
+            const auto made = runs_.begin() + static_cast<std::ptrdiff_t>(count);
+            const auto same = std::find_if(runs_.begin(), made, [&](const Run& run) { return run.object == object; });
+            const auto slot = static_cast<std::uint32_t>(same != made ? same->slot : slots_++);
+            if (count == runs_.size()) runs_.emplace_back();
+            Run& run = runs_[count++];
+            if (run.object != object) run.object = object;
+            run.track = &track;
+            run.start = start;
             run.end = start + track.duration;
+            run.keys = track.keys.empty() ? std::array<float, 2>{0, 0}
+                                          : std::array<float, 2>{track.keys.front(), track.keys.back()};
+            run.slot = slot;
             run.channel = track.channel;
             run.ease = track.ease;
             run.hasFewKeys = track.channel != Channel::Attribute && track.keys.size() <= 2;
-            if (!track.keys.empty()) run.keys = {track.keys.front(), track.keys.back()};
+            run.done = false;
             duration_ = std::max(duration_, start + track.duration);
             if (track.leads) Apply(track, *object, 0);
             start += track.stagger;
-        }
+        });
     }
+    runs_.resize(count);
 }
 
 void Transition::Advance(float realSeconds, float gameSeconds) {
@@ -186,13 +205,13 @@ void Transition::Seek(float time) {
 
 bool Transition::Matches(const Cohort& cohort) const {
     if (cohort.definition != definition_ || cohort.time != time_ || cohort.duration != duration_ ||
-        cohort.followsTimeScale != followsTimeScale_ || cohort.runs.size() != runs_.size()) {
+        cohort.followsTimeScale != followsTimeScale_ || cohort.runs.size() != runs_.size() || cohort.slots != slots_) {
         return false;
     }
     if (cohort.tracks != tracks_ && *cohort.tracks != *tracks_) return false;
     return std::ranges::equal(runs_, cohort.runs, [&](const Run& run, const Run& theirs) {
         return run.track - tracks_->data() == theirs.track - cohort.tracks->data() && run.start == theirs.start &&
-               run.done == theirs.done;
+               run.slot == theirs.slot && run.done == theirs.done;
     });
 }
 
@@ -202,9 +221,23 @@ void Transition::Found(Cohort& cohort) const {
     cohort.runs = runs_;
     for (Run& run : cohort.runs) run.object = nullptr;
     cohort.values.assign(runs_.size(), 0);
+    cohort.slots = slots_;
+    // What the runs have shown so far, which is the same for every transition that matches this one.
+    cohort.looks.assign(slots_, SharedLook{});
+    cohort.writesEach = false;
+    for (const Run& run : runs_) {
+        const std::uint8_t parts = PartsOf(run.channel);
+        cohort.writesEach = cohort.writesEach || parts == 0;
+        if (!run.track->leads && time_ < run.start) continue;
+        SharedLook& look = cohort.looks[run.slot];
+        if (const Object* object = run.object.Get(); object != nullptr && look.parts == 0) look.look = object->Shown();
+        look.parts |= parts;
+    }
     cohort.members.clear();
     cohort.targets.clear();
     cohort.objects.clear();
+    cohort.sharing.clear();
+    cohort.strays = 0;
     cohort.checked = Instance<Stage>().Disposals();
     cohort.present = 0;
     cohort.time = time_;
@@ -217,9 +250,24 @@ void Transition::Join(Cohort& cohort) {
     seat_ = cohort.members.size();
     cohort.members.push_back(this);
     ++cohort.present;
+    const std::size_t first = cohort.targets.size();
+    cohort.targets.resize(first + slots_);
+    cohort.objects.resize(first + slots_);
+    cohort.sharing.resize(first + slots_, 0);
     for (const Run& run : runs_) {
-        cohort.targets.push_back(run.object);
-        cohort.objects.push_back(run.object.Get());
+        cohort.targets[first + run.slot] = run.object;
+        cohort.objects[first + run.slot] = run.object.Get();
+    }
+    for (std::size_t slot = 0; slot < slots_; ++slot) {
+        Object* object = cohort.objects[first + slot];
+        // What something else moves as well is written, so that the last to write wins as it would alone.
+        if (object == nullptr || object->shared_ != nullptr) {
+            if (object != nullptr) object->LeaveSharedLook();
+            ++cohort.strays;
+            continue;
+        }
+        object->ShareLook(cohort.looks[slot], static_cast<std::uint32_t>(first + slot));
+        cohort.sharing[first + slot] = 1;
     }
 }
 
@@ -230,13 +278,29 @@ void Transition::LeaveCohort() {
     --cohort->present;
     time_ = cohort->time;
     for (std::size_t i = 0; i < runs_.size(); ++i) runs_[i].done = cohort->runs[i].done;
+    // The objects keep what they show.
+    const std::size_t first = seat_ * cohort->slots;
+    for (std::size_t slot = 0; slot < cohort->slots; ++slot) {
+        const std::size_t seat = first + slot;
+        if (cohort->sharing[seat] == 0) {
+            --cohort->strays;
+            continue;
+        }
+        cohort->sharing[seat] = 0;
+        Object* object = cohort->targets[seat].Get();
+        if (object != nullptr && object->shared_ == &cohort->looks[slot] && object->sharedSeat_ == seat) {
+            object->DropSharedLook();
+        }
+    }
 }
 
 bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
     if (present == 0) return false;
     time += followsTimeScale ? gameSeconds : realSeconds;
-    // What each run shows now, worked out once for every member.
+    CountLeavers();
+    // What each run shows now, worked out once for every member, and written once where it is a look.
     moving.clear();
+    const bool writes = writesEach || strays > 0;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         Run& run = runs[r];
         if (run.done || time < run.start) continue;
@@ -247,15 +311,16 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
         } else {
             values[r] = run.track->keys.empty() ? 0 : Sample(run.track->keys, progress);
         }
+        Apply(run.channel, values[r], looks[run.slot]);
         moving.push_back(r);
     }
     // Objects go only when disposed, so theirs are looked at only when some have been.
     const Stage& stage = Instance<Stage>();
-    const std::size_t stride = runs.size();
     constexpr std::size_t kAhead = 96;
-    for (std::size_t m = 0; m < members.size() && !moving.empty(); ++m) {
+    for (std::size_t m = 0; writes && m < members.size() && !moving.empty(); ++m) {
         if (m + kAhead < members.size()) {
-            if (const Object* ahead = objects[((m + kAhead) * stride) + moving.front()]) ahead->PrefetchLook();
+            if (const Object* ahead = objects[((m + kAhead) * slots) + runs[moving.front()].slot])
+                ahead->PrefetchLook();
         }
         if (members[m] == nullptr) continue;
         Guarded([&] {
@@ -263,15 +328,27 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
                 // A page that a step turns may have a handler play this member again, stop it, or dispose objects.
                 if (members[m] == nullptr) return;
                 if (stage.Disposals() != checked) Check(stage.Disposals());
-                if (Object* object = objects[(m * stride) + r]) {
-                    Apply(runs[r].channel, values[r], *runs[r].track, *object);
-                }
+                const Run& run = runs[r];
+                const std::size_t seat = (m * slots) + run.slot;
+                if (sharing[seat] != 0 && PartsOf(run.channel) != 0) continue;
+                if (Object* object = objects[seat]) Apply(run.channel, values[r], *run.track, *object);
             }
         });
     }
     if (time < duration) return true;
 
+    // Each member's end reads it, its runs, its objects and its owner, all scattered in memory: they are asked for
+    // in two stages ahead, since the second needs what the first brought.
+    constexpr std::size_t kEndAhead = 8;
     for (std::size_t m = 0; m < members.size(); ++m) {
+        if (const std::size_t ahead = m + (2 * kEndAhead); ahead < members.size() && members[ahead] != nullptr) {
+            members[ahead]->PrefetchSelf();
+            if (slots > 0) targets[ahead * slots].Prefetch();
+        }
+        if (const std::size_t ahead = m + kEndAhead; ahead < members.size() && members[ahead] != nullptr) {
+            members[ahead]->PrefetchRuns();
+            __builtin_prefetch(members[ahead]->owner_);
+        }
         Transition* member = members[m];
         if (member == nullptr) continue;
         member->LeaveCohort();
@@ -286,6 +363,24 @@ void Transition::Cohort::Check(std::uint64_t disposals) {
         if (!targets[i]) objects[i] = nullptr;
     }
     checked = disposals;
+}
+
+void Transition::Cohort::CountLeavers() {
+    for (SharedLook& look : looks) {
+        for (const std::uint32_t seat : look.leavers) {
+            if (sharing[seat] != 0) {
+                sharing[seat] = 0;
+                ++strays;
+            }
+        }
+        look.leavers.clear();
+    }
+}
+
+void Transition::PrefetchSelf() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&owner_);
+    __builtin_prefetch(&onComplete_);
 }
 
 void Transition::PrefetchRuns() const {
@@ -316,6 +411,37 @@ void Transition::Apply(Channel channel, float value, const Track& track, Object&
         case Channel::ShiftY: object.SetShift({object.Shift().x, value}); break;
         case Channel::Attribute: object.Set(track.attribute, track.value); break;
     }
+}
+
+std::uint8_t Transition::PartsOf(Channel channel) {
+    switch (channel) {
+        case Channel::Alpha: return SharedLook::kAlpha;
+        case Channel::Scale: return SharedLook::kScaleX | SharedLook::kScaleY;
+        case Channel::ScaleX: return SharedLook::kScaleX;
+        case Channel::ScaleY: return SharedLook::kScaleY;
+        case Channel::Rotation: return SharedLook::kRotation;
+        case Channel::ShiftX: return SharedLook::kShiftX;
+        case Channel::ShiftY: return SharedLook::kShiftY;
+        case Channel::Amount:
+        case Channel::Attribute: return 0;
+    }
+    return 0;
+}
+
+void Transition::Apply(Channel channel, float value, SharedLook& shared) {
+    Look& look = shared.look;
+    switch (channel) {
+        case Channel::Alpha: look.alpha = value; break;
+        case Channel::Scale: look.scale = {value, value}; break;
+        case Channel::ScaleX: look.scale.x = value; break;
+        case Channel::ScaleY: look.scale.y = value; break;
+        case Channel::Rotation: look.rotation = value; break;
+        case Channel::ShiftX: look.shift.x = value; break;
+        case Channel::ShiftY: look.shift.y = value; break;
+        case Channel::Amount:
+        case Channel::Attribute: return;
+    }
+    shared.parts |= PartsOf(channel);
 }
 
 }  // namespace engine::ui

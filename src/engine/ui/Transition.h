@@ -9,6 +9,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Ease.h"
+#include "engine/ui/Look.h"
 
 namespace engine::ui {
 
@@ -67,6 +68,7 @@ private:
         float start = 0;
         float end = 0;
         std::array<float, 2> keys{0, 0};  ///< The track's, when it has no more than two.
+        std::uint32_t slot = 0;  ///< Which of the transition's objects it moves, counted in the order they come.
         Channel channel = Channel::Attribute;
         Ease ease = Ease::QuadOut;
         bool hasFewKeys = false;
@@ -74,16 +76,27 @@ private:
     };
 
     /// Transitions of one kind that started in the same frame and wait alike, stepped together: what every frame
-    /// works out is worked out once for all of them, and what they move lies in one run of memory. A great battle
-    /// starts hundreds of floating texts a frame, and plays thousands at once.
+    /// works out is worked out once for all of them, and written once. A great battle starts hundreds of floating
+    /// texts a frame, and plays thousands at once.
+    ///
+    /// Each object that the members move shows the cohort's look for its place among their objects, so that a frame
+    /// need not touch the objects at all. Those that cannot (another transition or a tween moves them too, or code
+    /// has set their look) are written one by one, as a transition alone would write them; so are properties other
+    /// than the look.
     struct Cohort {
         const Element* definition = nullptr;
         std::shared_ptr<const std::vector<Track>> tracks;  ///< Those of the first to join, which the runs point to.
         std::vector<Run> runs;                             ///< Their timing; the objects are in `targets`.
         std::vector<float> values;                         ///< Of the runs, in the frame being stepped.
         std::vector<std::size_t> moving;                   ///< The runs that move in that frame.
-        std::vector<Transition*> members;                  ///< Null where one has left.
-        std::vector<Handle<Object>> targets;               ///< For each member, the object of each run.
+        std::size_t slots = 0;                             ///< Objects for each member.
+        /// One for each slot, for all members. Its size is set once a cohort is founded, since objects point in.
+        std::vector<SharedLook> looks;
+        std::vector<Transition*> members;     ///< Null where one has left.
+        std::vector<Handle<Object>> targets;  ///< For each member, the object in each slot.
+        std::vector<std::uint8_t> sharing;    ///< Of each of those, whether it shows its slot's look.
+        std::size_t strays = 0;               ///< Of the objects of present members, how many do not.
+        bool writesEach = false;              ///< Some runs move what no shared look holds.
         /// The same, as they were when `checked` objects had been disposed: while no more have been, they live.
         std::vector<Object*> objects;
         std::uint64_t checked = 0;
@@ -96,11 +109,15 @@ private:
         bool Advance(float realSeconds, float gameSeconds);
         /// Forgets the objects that have been disposed since they were last checked.
         void Check(std::uint64_t disposals);
+        /// Those whose objects have gone back to looks of their own are written from now on.
+        void CountLeavers();
     };
 
     void ReadStep(const Element& step, std::vector<Track>& tracks) const;
     static void MarkLeadingTracks(std::vector<Track>& tracks);
-    [[nodiscard]] std::vector<Object*> Targets(const std::string& target) const;
+    /// Calls `each` with every object that `target` names.
+    template <class Each>
+    void ForEachTarget(const std::string& target, const Each& each) const;
     void Rewind();
     void Advance(float realSeconds, float gameSeconds);
     void Seek(float time);
@@ -113,10 +130,15 @@ private:
     void LeaveCohort();
     static void Apply(const Track& track, Object& object, float progress);
     static void Apply(Channel channel, float value, const Track& track, Object& object);
+    /// Does nothing for the channels that move no part of a look.
+    static void Apply(Channel channel, float value, SharedLook& look);
+    /// What of a look a channel moves.
+    [[nodiscard]] static std::uint8_t PartsOf(Channel channel);
 
     /// Asks the memory for the runs, and then for the objects that they move, a few transitions ahead of the frame's
     /// walk: thousands play at once, scattered in memory.
     void PrefetchRuns() const;
+    void PrefetchSelf() const;
     void PrefetchTargets() const;
 
     // What every frame reads comes first, so that it lies in one or two cache lines.
@@ -129,7 +151,8 @@ private:
     bool playing_ = false;
     bool scheduled_ = false;
     Cohort* cohort_ = nullptr;
-    std::size_t seat_ = 0;  ///< In the cohort.
+    std::size_t seat_ = 0;   ///< In the cohort.
+    std::size_t slots_ = 0;  ///< The objects that the runs move.
     Component* owner_;
     const Element* definition_;
     std::string name_;

@@ -238,5 +238,50 @@ TEST_F(AnimationTest, CopiesThatWaitOrThatAHandlerStopsOrReplaysKeepTheirOwnTime
     EXPECT_EQ(heard, "0 4 5 2 again ");
 }
 
+TEST_F(AnimationTest, CopiesThatPlayTogetherTakeWhatElseMovesTheirObjectsAsEachWouldAlone) {
+    Component& main = Show("",
+                           "<component name='Pop'><graph name='body'/>"
+                           "<transition name='t'><tween target='body' time='0.5' ease='linear' scale='0.5 1'/>"
+                           "<tween target='body' time='1' ease='linear' dy='0 -100'/></transition>"
+                           "<transition name='u'><tween target='body' time='1' ease='linear' dx='0 50'/></transition>"
+                           "</component>");
+    const std::vector<Component*> pops = AddCopies(main, 5);
+    const auto body = [&](int i) -> Object& { return *pops[i]->FindChild("body"); };
+    for (int i = 0; i < 5; ++i) pops[i]->GetTransition("t")->Play();
+    pops[3]->GetTransition("u")->Play();  // Two transitions move one object.
+    RunSeconds(0.25F);
+
+    // What code sets shows at once; a run that still moves takes it over in the next frame, as it would alone.
+    body(0).SetScale(3);
+    EXPECT_EQ(body(0).Scale(), Vector2(3, 3));
+    body(2).TweenFade(0, 0.25F);
+    RunFrames(1);
+    EXPECT_NEAR(body(0).Scale().x, 0.76F, 0.01F);
+    EXPECT_NEAR(body(1).Scale().x, 0.76F, 0.01F);
+    RunSeconds(0.35F);
+    // The scale's run is over, so what is set now stays.
+    body(1).SetScale(2);
+    RunSeconds(0.2F);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(body(i).Shift().y, -80, 2) << i;
+    EXPECT_EQ(body(1).Scale(), Vector2(2, 2));
+    EXPECT_EQ(body(4).Scale(), Vector2(1, 1));
+    EXPECT_EQ(body(2).Alpha(), 0);
+    EXPECT_NEAR(body(3).Shift().x, 40, 2);
+
+    RunSeconds(0.25F);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(body(i).Shift().y, -100) << i;
+    EXPECT_EQ(body(3).Shift(), Vector2(50, -100));
+    EXPECT_EQ(body(1).Scale(), Vector2(2, 2));
+    // Once over, each object's look is its own again.
+    body(4).SetAlpha(0.3F);
+    RunFrames(2);
+    EXPECT_EQ(body(4).Alpha(), 0.3F);
+    pops[4]->GetTransition("t")->Play();
+    EXPECT_EQ(body(4).Scale(), Vector2(0.5F, 0.5F));
+    RunSeconds(0.25F);
+    EXPECT_NEAR(body(4).Scale().x, 0.75F, 0.01F);
+    EXPECT_EQ(body(3).Scale(), Vector2(1, 1));
+}
+
 }  // namespace
 }  // namespace engine::ui
