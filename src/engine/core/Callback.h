@@ -80,8 +80,7 @@ private:
             static_assert(sizeof(function) <= sizeof(method_));
             std::memcpy(method_.data(), &function, sizeof(function));
         }
-        target_ = std::shared_ptr<void>(
-            new F(std::move(function)), +[](void* f) { delete static_cast<F*>(f); });
+        target_ = std::make_shared<F>(std::move(function));  // One allocation for the target and its count.
         invoke_ = [](void* f, [[maybe_unused]] Args... args) {
             if constexpr (std::is_invocable_v<F&, Args...>) {
                 (*static_cast<F*>(f))(std::forward<Args>(args)...);

@@ -213,13 +213,7 @@ void Builder::ShowOnPages(std::string_view condition, Object& object) {
     Controller& controller = GetController(pieces[0], object);
     std::vector<int> pages;
     for (const std::string_view page : Split(pieces[1], ',')) pages.push_back(controller.PageOf(page));
-    controller.Drive(object, [&object, pages, hides = false](int page) mutable {
-        if (hides == (std::ranges::find(pages, page) == pages.end())) return;
-        hides = !hides;
-        const bool wasDisplayed = object.IsDisplayed();
-        object.hidingPages_ += hides ? 1 : -1;
-        object.OnDisplayChanged(wasDisplayed);
-    });
+    controller.DriveDisplay(object, pages);
 }
 
 void Builder::DriveAttribute(Controller& controller, std::string_view name, std::string_view pages, Object& object) {

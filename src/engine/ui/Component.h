@@ -86,6 +86,9 @@ protected:
 
     bool SetAttribute(std::string_view name, const Value& value) override;
     [[nodiscard]] float NaturalLength(Axis axis, Vector2 room) const override;
+    [[nodiscard]] bool NaturalLengthTakesRoom() const override {
+        return layout_ == Layout::Free || (layout_ == Layout::Grid && columns_ == 0);
+    }
     void OnResized() override;
     void Draw(DrawList& list, const DrawState& state) const override;
     void Animate(float seconds) override;

@@ -41,7 +41,10 @@ float Component::NaturalLength(Axis axis, Vector2 room) const {
 void Component::OnResized() {
     const bool held = std::exchange(layoutHeld_, true);
     Settle();
-    for (Object* child : children_) child->Place();
+    // A child that neither hangs from the edges nor takes its room from them would only come out as it is.
+    for (Object* child : children_) {
+        if (child->FollowsParentSize()) child->Place();
+    }
     HoldLayout(held);
 }
 

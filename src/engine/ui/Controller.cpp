@@ -6,6 +6,11 @@
 #include "engine/ui/Component.h"
 
 namespace engine::ui {
+namespace {
+
+constexpr int kBits = 64;
+
+}  // namespace
 
 Controller::Controller(Component& owner, std::string name, std::vector<std::string> pageNames)
     : owner_(&owner), name_(std::move(name)), pageNames_(std::move(pageNames)) {}
@@ -18,8 +23,12 @@ void Controller::SetPage(int page) {
     page_ = page;
     {
         const Component::LayoutBatch batch;
-        for (const Follower& follower : followers_) {
-            if (follower.object) follower.follow(page_);
+        for (Follower& follower : followers_) {
+            if (!follower.follow) {
+                Display(follower, page_);
+            } else if (follower.object) {
+                follower.follow(page_);
+            }
         }
     }
     Raise(onChanged, *owner_);
@@ -34,7 +43,32 @@ int Controller::PageOf(std::string_view name) const {
 
 void Controller::Drive(Object& follower, std::function<void(int)> follow) {
     follow(page_);
-    followers_.push_back({&follower, std::move(follow)});
+    followers_.push_back({.object = &follower, .follow = std::move(follow)});
+}
+
+void Controller::DriveDisplay(Object& follower, const std::vector<int>& pages) {
+    Follower& added = followers_.emplace_back(Follower{.object = &follower});
+    for (const int page : pages) {
+        if (page < kBits) {
+            added.shownOn |= std::uint64_t{1} << page;
+        } else {
+            added.shownBeyond.push_back(page);
+        }
+    }
+    Display(added, page_);
+}
+
+void Controller::Display(Follower& follower, int page) {
+    const bool shown = page < kBits ? (follower.shownOn >> page & 1U) != 0
+                                    : std::ranges::find(follower.shownBeyond, page) != follower.shownBeyond.end();
+    const bool hides = !shown;
+    if (hides == follower.hides) return;
+    Object* object = follower.object.Get();
+    if (object == nullptr) return;
+    follower.hides = hides;
+    const bool wasDisplayed = object->IsDisplayed();
+    object->hidingPages_ += hides ? 1 : -1;
+    object->OnDisplayChanged(wasDisplayed);
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,12 +31,20 @@ public:
 
     /// Calls `follow` with the page now and at every change, before `onChanged`, for as long as `follower` lives.
     void Drive(Object& follower, std::function<void(int)> follow);
+    /// Shows `follower` on these pages alone, from now on. A change that leaves it shown or hidden does not touch it.
+    void DriveDisplay(Object& follower, const std::vector<int>& pages);
 
 private:
     struct Follower {
         Handle<Object> object;
-        std::function<void(int)> follow;
+        std::function<void(int)> follow;  ///< Empty for one that `DriveDisplay` added.
+        std::uint64_t shownOn = 0;        ///< A bit for each of the first 64 pages that show it,
+        std::vector<int> shownBeyond;     ///< and the later pages that do.
+        bool hides = false;
     };
+
+    /// Hides or shows the follower of `DriveDisplay` as the page wants it.
+    static void Display(Follower& follower, int page);
 
     Component* owner_;
     std::string name_;

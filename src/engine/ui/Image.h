@@ -35,6 +35,7 @@ public:
 protected:
     bool SetAttribute(std::string_view name, const Value& value) override;
     [[nodiscard]] float NaturalLength(Axis axis, Vector2 room) const override;
+    [[nodiscard]] bool NaturalLengthTakesRoom() const override { return false; }
     void Draw(DrawList& list, const DrawState& state) const override;
 
     /// The picture or clip of the URL; null for none.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/Item.h"
@@ -35,6 +36,11 @@ public:
 private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
+    /// Looked up by a string view without making a string.
+    struct UrlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view url) const { return std::hash<std::string_view>()(url); }
+    };
 
     Item& AddItem(const std::string& package, std::string_view name, std::string url);
     void AddPictures(const std::string& package, const Package::FileReader& reader);
@@ -44,7 +50,8 @@ private:
 
     std::deque<Item> store_;
     ByName<std::vector<const Item*>> packages_;
-    ByName<const Item*> urls_;
+    /// Asked for every object that a pool hands out: a hash, not a walk of string comparisons.
+    std::unordered_map<std::string, const Item*, UrlHash, std::equal_to<>> urls_;
     ByName<Package::Factory> classes_;
     std::vector<const Item*> largePictures_;  ///< Not yet decoded ahead.
 };

@@ -195,6 +195,8 @@ protected:
     virtual bool SetAttribute(std::string_view name, const Value& value);
     /// The length along an axis that nothing else decides. For the height, `room.x` is the width just decided.
     [[nodiscard]] virtual float NaturalLength(Axis axis, Vector2 room) const;
+    /// Whether `NaturalLength` reads its room, which the parent's size decides.
+    [[nodiscard]] virtual bool NaturalLengthTakesRoom() const { return true; }
     /// Works out size and position again; for when the natural size has changed.
     void Place();
     /// Places the object now if it is displayed, or else when it is displayed again: what a hidden object measures
@@ -232,6 +234,7 @@ protected:
 private:
     friend class Builder;
     friend class Component;
+    friend class Controller;
     friend class Pointer;
     friend class Pool;
     friend class Transition;
@@ -241,6 +244,8 @@ private:
     [[nodiscard]] Transform2D ToParent(const Look& look) const;
     [[nodiscard]] Transform2D ToStage() const;
     [[nodiscard]] Vector2 ParentSize() const;
+    /// Whether its place or size changes with the parent's size.
+    [[nodiscard]] bool FollowsParentSize() const;
     void Pin(Axis axis, float position);
     bool SetPlacement(std::string_view name, const Value& value);
     void ApplyStyle(std::string_view style);

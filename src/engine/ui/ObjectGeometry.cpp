@@ -104,6 +104,13 @@ Vector2 Object::ParentSize() const {
     return parent_ != nullptr ? parent_->InnerSize() : Instance<Stage>().Size();
 }
 
+bool Object::FollowsParentSize() const {
+    for (const Span& span : spans_) {
+        if (span.IsPositioned() || (span.size ? span.size->fraction != 0 : NaturalLengthTakesRoom())) return true;
+    }
+    return false;
+}
+
 float Object::NaturalLength(Axis axis, Vector2 /*room*/) const {
     return size_[axis];
 }

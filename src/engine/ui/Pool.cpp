@@ -10,7 +10,7 @@ namespace engine::ui {
 
 Object* Pool::Get(std::string_view url) {
     const Item& item = Instance<Library>().Get(url);
-    std::vector<Handle<Object>>& objects = waiting_[item.url];
+    std::vector<Handle<Object>>& objects = waiting_[&item];
     while (!objects.empty()) {
         Object* object = objects.back().Get();
         objects.pop_back();
@@ -24,20 +24,17 @@ Object* Pool::Get(std::string_view url) {
 
 void Pool::Return(Object* object) {
     if (object == nullptr || std::exchange(object->pooled_, true)) return;
-    const std::string_view url = object->ItemUrl();
-    auto found = waiting_.find(url);
-    if (found == waiting_.end()) found = waiting_.emplace(std::string(url), std::vector<Handle<Object>>()).first;
-    found->second.emplace_back(object);
+    waiting_[object->item_].emplace_back(object);
 }
 
 int Pool::Count() const {
     std::size_t count = 0;
-    for (const auto& [url, objects] : waiting_) count += objects.size();
+    for (const auto& [item, objects] : waiting_) count += objects.size();
     return static_cast<int>(count);
 }
 
 void Pool::Clear() {
-    for (const auto& [url, objects] : std::exchange(waiting_, {})) {
+    for (const auto& [item, objects] : std::exchange(waiting_, {})) {
         for (const Handle<Object>& object : objects) {
             if (object) object->Dispose();
         }

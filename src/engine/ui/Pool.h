@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -10,6 +9,7 @@
 namespace engine::ui {
 
 class Object;
+struct Item;
 
 /// Keeps objects for reuse, by the URL of their item. They come back as they were left.
 class Pool {
@@ -24,7 +24,8 @@ public:
     void Clear();
 
 private:
-    std::map<std::string, std::vector<Handle<Object>>, std::less<>> waiting_;
+    /// By item; objects that are no item's wait under null.
+    std::unordered_map<const Item*, std::vector<Handle<Object>>> waiting_;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include <utility>
+
 #include "engine/core/Instance.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Theme.h"
@@ -24,7 +26,7 @@ void TextField::SetFormat(TextFormat format) {
 void TextField::SetColor(Color color) {
     if (color == format_.color) return;
     format_.color = color;
-    layout_.reset();
+    laidOut_ = false;
 }
 
 float TextField::DrawnFontSize() const {
@@ -32,7 +34,7 @@ float TextField::DrawnFontSize() const {
 }
 
 void TextField::Invalidate() {
-    layout_.reset();
+    laidOut_ = false;
     measured_.reset();
     // A page often hides the text that is set with the others: it is measured when it shows.
     if (HasNaturalLength(kHorizontal) || HasNaturalLength(kVertical)) PlaceWhenDisplayed();
@@ -78,18 +80,18 @@ float TextField::NaturalLength(Axis axis, Vector2 room) const {
     const float width = format_.wrap ? room.x : TextLayout::kUnbounded;
     const Font* font = &Instance<Theme>().GetFont(format_.font);
     if (!measured_ || measured_->width != width || measured_->font != font) {
-        measured_ = Measure{width, font, TextLayout::Of(text_, format_, {width, TextLayout::kUnbounded}).extent};
+        measured_ = Measure{width, font, TextLayout::ExtentOf(text_, format_, {width, TextLayout::kUnbounded})};
     }
     return std::ceil(measured_->extent[axis]);
 }
 
 void TextField::OnResized() {
-    layout_.reset();
+    laidOut_ = false;
 }
 
 const TextLayout& TextField::GetLayout() const {
-    if (!layout_) layout_ = std::make_unique<TextLayout>(TextLayout::Of(text_, format_, Size()));
-    return *layout_;
+    if (!std::exchange(laidOut_, true)) TextLayout::Into(text_, format_, Size(), layout_);
+    return layout_;
 }
 
 void TextField::Draw(DrawList& list, const DrawState& state) const {

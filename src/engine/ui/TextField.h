@@ -5,14 +5,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Object.h"
 #include "engine/ui/TextFormat.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 class Font;
 }
 
 namespace engine::ui {
-
-struct TextLayout;
 
 /// UTF-8 text. It shrinks when it does not fit its box, and takes taps only if it has click handlers.
 class TextField : public Object {
@@ -34,6 +33,7 @@ public:
 protected:
     bool SetAttribute(std::string_view name, const Value& value) override;
     [[nodiscard]] float NaturalLength(Axis axis, Vector2 room) const override;
+    [[nodiscard]] bool NaturalLengthTakesRoom() const override { return format_.wrap; }
     void OnResized() override;
     void Draw(DrawList& list, const DrawState& state) const override;
     [[nodiscard]] Object* HitTest(Vector2 point) override;
@@ -46,7 +46,9 @@ private:
 
     std::string text_;
     TextFormat format_;
-    mutable std::unique_ptr<TextLayout> layout_;  ///< Made when first needed after a change.
+    /// Laid out when first needed after a change, into the storage of the last.
+    mutable TextLayout layout_;
+    mutable bool laidOut_ = false;
     /// What the text covers when laid out in that width with that font: placing measures along both axes.
     struct Measure {
         float width = 0;

@@ -48,21 +48,22 @@ std::size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
     return end + 1;
 }
 
-std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format) {
+void ReadLetters(std::string_view text, const TextFormat& format, std::vector<Letter>& letters,
+                 std::vector<Color>& colors) {
     const Font& font = Instance<Theme>().GetFont(format.font);
-    std::vector<Letter> letters;
-    std::vector<Color> colors{format.color};
+    letters.clear();
+    colors.assign(1, format.color);
     while (!text.empty()) {
         std::size_t length = format.markup ? ReadTag(text, colors) : 0;
         if (length == 0) {
             length = std::min(text.find('[', 1), text.size());
-            for (const char32_t character : DecodeUtf8(text.substr(0, length))) {
+            for (std::size_t at = 0; at < length;) {
+                const char32_t character = DecodeNext(text.substr(0, length), at);
                 if (character != U'\r') letters.push_back({character, colors.back(), font.Advance(character, 1)});
             }
         }
         text.remove_prefix(length);
     }
-    return letters;
 }
 
 /// Chinese may break between any two characters, but not before closing punctuation.
@@ -90,14 +91,14 @@ Line NextLine(const std::vector<Letter>& letters, std::size_t begin, const TextF
     return line;
 }
 
-std::vector<Line> BreakLines(const std::vector<Letter>& letters, const TextFormat& format, float size, float width) {
-    std::vector<Line> lines{NextLine(letters, 0, format, size, width)};
+void BreakLines(const std::vector<Letter>& letters, const TextFormat& format, float size, float width,
+                std::vector<Line>& lines) {
+    lines.assign(1, NextLine(letters, 0, format, size, width));
     while (lines.back().end < letters.size()) {
         const std::size_t end = lines.back().end;
         const bool swallowed = letters[end].character == U'\n' || letters[end].character == U' ';
         lines.push_back(NextLine(letters, swallowed ? end + 1 : end, format, size, width));
     }
-    return lines;
 }
 
 Vector2 Extent(const std::vector<Line>& lines, const TextFormat& format, float size) {
@@ -110,23 +111,35 @@ float Offset(Align align, float room, float length) {
     return std::isinf(room) ? 0 : AlignedOffset(align, room - length);
 }
 
-}  // namespace
-
-TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, Vector2 box) {
-    const std::vector<Letter> letters = ReadLetters(text, format);
-    TextLayout layout;
+/// What a layout works in. It keeps its storage from text to text, so that laying out a short one allocates nothing.
+struct Scratch {
+    std::vector<Letter> letters;
+    std::vector<Color> colors;
     std::vector<Line> lines;
+};
+
+/// Breaks and shrinks the text until it fits, leaving its letters and lines in `scratch`; places the characters only
+/// into a `layout` that wants them.
+void Lay(std::string_view text, const TextFormat& format, Vector2 box, TextLayout& layout, bool placeCharacters) {
+    thread_local Scratch scratch;
+    const std::vector<Letter>& letters = scratch.letters;
+    std::vector<Line>& lines = scratch.lines;
+    ReadLetters(text, format, scratch.letters, scratch.colors);
+    layout.glyphs.clear();
+    layout.end = {0, 0};
     for (layout.fontSize = format.size;; layout.fontSize *= kShrinkStep) {
-        lines = BreakLines(letters, format, layout.fontSize, box.x);
+        BreakLines(letters, format, layout.fontSize, box.x, lines);
         layout.extent = Extent(lines, format, layout.fontSize);
         const float inkHeight = layout.extent.y - (kLineHeight - 1) * layout.fontSize;
         const bool fits = layout.extent.x <= box.x + kTolerance && inkHeight <= box.y + kTolerance;
         if (fits || layout.fontSize <= kSmallestSize) break;
     }
+    if (!placeCharacters) return;
 
     const float size = layout.fontSize;
     const Align vertical = format.verticalAlign.value_or(format.wrap ? Align::Start : Align::Center);
     float baseline = Offset(vertical, box.y, layout.extent.y) + kBaseline * size;
+    layout.glyphs.reserve(letters.size());
     for (const Line& line : lines) {
         layout.end = {Offset(format.align, box.x, line.width), baseline};
         for (std::size_t i = line.begin; i < line.end; ++i) {
@@ -135,7 +148,24 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, Vecto
         }
         baseline += size * kLineHeight + format.lineSpacing;
     }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const TextFormat& format, Vector2 box) {
+    TextLayout layout;
+    Into(text, format, box, layout);
     return layout;
+}
+
+void TextLayout::Into(std::string_view text, const TextFormat& format, Vector2 box, TextLayout& layout) {
+    Lay(text, format, box, layout, true);
+}
+
+Vector2 TextLayout::ExtentOf(std::string_view text, const TextFormat& format, Vector2 box) {
+    TextLayout layout;
+    Lay(text, format, box, layout, false);
+    return layout.extent;
 }
 
 }  // namespace engine::ui

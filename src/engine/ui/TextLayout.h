@@ -21,6 +21,10 @@ struct TextLayout {
 
     /// Wraps, shrinks until the text fits, and aligns. Along an unbounded side the text starts at 0.
     [[nodiscard]] static TextLayout Of(std::string_view text, const TextFormat& format, Vector2 box);
+    /// The same into `layout`, whose storage it reuses.
+    static void Into(std::string_view text, const TextFormat& format, Vector2 box, TextLayout& layout);
+    /// The `extent` of `Of`, without placing the characters: measuring allocates nothing.
+    [[nodiscard]] static Vector2 ExtentOf(std::string_view text, const TextFormat& format, Vector2 box);
 };
 
 }  // namespace engine::ui

@@ -330,7 +330,13 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
                 if (stage.Disposals() != checked) Check(stage.Disposals());
                 const Run& run = runs[r];
                 const std::size_t seat = (m * slots) + run.slot;
-                if (sharing[seat] != 0 && PartsOf(run.channel) != 0) continue;
+                if (sharing[seat] != 0 && PartsOf(run.channel) != 0) {
+                    // Unless a handler of this frame has just given it a look of its own: then it is written, as
+                    // it would be alone.
+                    if (looks[run.slot].leavers.empty()) continue;
+                    CountLeavers();
+                    if (sharing[seat] != 0) continue;
+                }
                 if (Object* object = objects[seat]) Apply(run.channel, values[r], *run.track, *object);
             }
         });

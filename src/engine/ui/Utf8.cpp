@@ -11,19 +11,20 @@ constexpr unsigned kContinuationMask = 0x3F;
 
 }  // namespace
 
+char32_t DecodeNext(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    const int ones = std::countl_one(lead);
+    char32_t character = lead & 0x7FU >> static_cast<unsigned>(ones);
+    int missing = ones - 1;
+    for (; missing > 0 && at < text.size() && std::countl_one(static_cast<unsigned char>(text[at])) == 1; --missing) {
+        character = character << kContinuationBits | (static_cast<unsigned char>(text[at++]) & kContinuationMask);
+    }
+    return ones == 1 || ones > 4 || missing > 0 ? kReplacement : character;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int ones = std::countl_one(lead);
-        char32_t character = lead & 0x7FU >> static_cast<unsigned>(ones);
-        int missing = ones - 1;
-        for (; missing > 0 && at < text.size() && std::countl_one(static_cast<unsigned char>(text[at])) == 1;
-             --missing) {
-            character = character << kContinuationBits | (static_cast<unsigned char>(text[at++]) & kContinuationMask);
-        }
-        characters += ones == 1 || ones > 4 || missing > 0 ? kReplacement : character;
-    }
+    for (std::size_t at = 0; at < text.size();) characters += DecodeNext(text, at);
     return characters;
 }
 

@@ -283,5 +283,22 @@ TEST_F(AnimationTest, CopiesThatPlayTogetherTakeWhatElseMovesTheirObjectsAsEachW
     EXPECT_EQ(body(3).Scale(), Vector2(1, 1));
 }
 
+TEST_F(AnimationTest, ACopyStillMovesWhatAHandlerOfAnEarlierCopySetsInTheSameFrame) {
+    Component& main = Show("",
+                           "<component name='Pop'><controller name='c' pages='a,b'/><graph name='body'/>"
+                           "<transition name='t'><tween target='body' time='1' ease='linear' alpha='0 1'/>"
+                           "<set at='1' c.page='b'/></transition></component>");
+    const std::vector<Component*> pops = AddCopies(main, 3);
+    const auto body = [&](int i) -> Object& { return *pops[i]->FindChild("body"); };
+    // As the first ends, it has the others' objects faded; theirs end after it in that frame, as they would alone.
+    pops[0]->GetController("c")->onChanged.Add([&] {
+        body(1).SetAlpha(0.2F);
+        body(2).SetAlpha(0.2F);
+    });
+    for (Component* pop : pops) pop->GetTransition("t")->Play();
+    RunSeconds(1.1F);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(body(i).Alpha(), 1) << i;
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -127,6 +127,33 @@ TEST_F(LayoutTest, ATextSetWhileHiddenIsMeasuredWhenItShows) {
     EXPECT_EQ(row.Width(), narrow);
 }
 
+TEST_F(LayoutTest, AResizedComponentPlacesAgainWhatTakesItsRoomFromIt) {
+    Component& main = Show(
+        "<group name='box' size='100,200'>"
+        "<text name='wrapped' text='hold the north gate until dawn' fontSize='20' wrap='true'/>"
+        "<group name='free'/><text name='plain' text='-12'/><graph name='half' w='50%' h='10'/></group>");
+    auto& box = main.Child<Component>("box");
+    const Object& wrapped = *box.FindChild("wrapped");
+    const Vector2 plain = box.FindChild("plain")->Size();
+    const float tall = wrapped.Height();
+    box.SetSize({600, 100});
+    EXPECT_EQ(wrapped.Width(), 600);
+    EXPECT_LT(wrapped.Height(), tall) << "fewer lines in a wider box";
+    EXPECT_EQ(box.FindChild("free")->Size(), Vector2(600, 100));
+    EXPECT_EQ(box.FindChild("half")->Width(), 300);
+    EXPECT_EQ(box.FindChild("plain")->Size(), plain);
+}
+
+TEST_F(LayoutTest, AChildShowsOnItsPagesBeyondTheSixtyFourth) {
+    Component& main = Show("<controller name='c' pages='70'/><graph name='a' show='c:1,66'/>");
+    Controller& page = *main.GetController("c");
+    const Object& child = *main.FindChild("a");
+    for (const auto& [to, shown] : {std::pair{66, true}, {65, false}, {1, true}, {69, false}, {66, true}}) {
+        page.SetPage(to);
+        EXPECT_EQ(child.IsDisplayed(), shown) << to;
+    }
+}
+
 TEST_F(LayoutTest, PointsConvertThroughScaleAndRotation) {
     Instance<Screen>().Resize(1440, 2560);
     const Object* child = Show(

@@ -49,6 +49,22 @@ TEST_F(TextTest, ColourTagsNestAndOtherBracketsAreText) {
     for (std::size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(layout.glyphs[i].Tint, colors[i]) << i;
 }
 
+TEST_F(TextTest, ALayoutIntoUsedStorageAndAMeasureAreThoseMadeAfresh) {
+    const TextFormat wrapped{.size = 20, .wrap = true};
+    TextLayout reused =
+        TextLayout::Of("[color=#ff0000]hold the north gate[/color] 天下大势分久必合", wrapped, {100, 500});
+    for (const std::string text : {"-12", "", "a\nb", "hold the north gate"}) {
+        SCOPED_TRACE(text);
+        TextLayout::Into(text, wrapped, {100, 500}, reused);
+        const TextLayout fresh = TextLayout::Of(text, wrapped, {100, 500});
+        EXPECT_EQ(Lines(reused), Lines(fresh));
+        EXPECT_EQ(reused.end, fresh.end);
+        EXPECT_EQ(reused.extent, fresh.extent);
+        EXPECT_EQ(TextLayout::ExtentOf(text, wrapped, {100, 500}), fresh.extent);
+        for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) EXPECT_EQ(reused.glyphs[i].Tint, fresh.glyphs[i].Tint);
+    }
+}
+
 TEST_F(TextTest, Utf8SurvivesTheRoundTripAndDamageIsReplaced) {
     EXPECT_EQ(DecodeUtf8("aé天😀"), U"aé天😀");
     EXPECT_EQ(EncodeUtf8(U"aé天😀"), "aé天😀");
