@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -17,6 +18,21 @@ namespace engine {
 /// What every callback is, whatever its arguments: an identity to compare, and an owner to outlive.
 class CallbackId {
 public:
+    CallbackId() = default;
+    CallbackId(const CallbackId&) = default;
+    CallbackId& operator=(const CallbackId&) = default;
+    /// What is left behind is empty, however the target was held.
+    CallbackId(CallbackId&& other) noexcept { *this = std::move(other); }
+    CallbackId& operator=(CallbackId&& other) noexcept {
+        owner_ = std::move(other.owner_);
+        method_ = other.method_;
+        identity_ = std::exchange(other.identity_, 0);
+        inline_ = other.inline_;
+        shared_ = std::move(other.shared_);
+        return *this;
+    }
+    ~CallbackId() = default;
+
     /// True when both call the same method or function on the same object, or are copies of one lambda's callback.
     bool operator==(const CallbackId& other) const {
         return owner_ == other.owner_ && method_ == other.method_ && (IsMethod() || identity_ == other.identity_);
@@ -92,10 +108,13 @@ public:
     }
 
 private:
+    /// Each call runs on a copy of an inline target, so one that changes itself when called (a mutable lambda) is
+    /// shared instead: its calls and its copies go on from where the last call left it.
     template <class F>
     static constexpr bool kFitsInline =
-        sizeof(F) <= sizeof(decltype(inline_)) &&
-        alignof(F) <= alignof(std::size_t) && std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F>;
+        sizeof(F) <= sizeof(decltype(inline_)) && alignof(F) <= alignof(std::size_t) &&
+        std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
+        (std::is_invocable_v<const F&, Args...> || std::is_invocable_v<const F&>);
 
     template <class F>
     static void Call(F& function, [[maybe_unused]] Args... args) {

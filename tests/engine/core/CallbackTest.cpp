@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 std::size_t allocations = 0;
@@ -97,6 +100,30 @@ TEST(Callback, OfAMethodOrASmallLambdaAllocatesNothingAndOutlivesBeingOverwritte
     EXPECT_GT(allocations, before) << "A target that owns memory lives apart.";
     large();
     EXPECT_EQ(heard, big);
+}
+
+TEST(Callback, MovedFromCallsNothingAndCopiesShareATargetThatChangesItself) {
+    int calls = 0;
+    const std::string big(40, 'x');
+    std::string heard;
+    Callback<> small = [&calls] { ++calls; };
+    Callback<> large = [big, &heard] { heard += big; };
+    for (Callback<>* moved : {&small, &large}) {
+        const Callback<> taken = std::move(*moved);
+        EXPECT_FALSE(*moved);
+        (*moved)();  // NOLINT(bugprone-use-after-move): what is left behind must do nothing.
+        taken();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(heard, big);
+
+    std::vector<int> counts;
+    const Callback<> counting = [&counts, count = 0]() mutable { counts.push_back(++count); };
+    const Callback<> copy = counting;
+    counting();
+    counting();
+    copy();
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3));
 }
 
 TEST(Callback, AndHandleNoticeThatTheOwnerIsGone) {
