@@ -13,6 +13,7 @@
 #include "screens/fight/UI_EcsSkillShow.h"
 #include "shell/common/UI_AlertPanel.h"
 #include "shell/common/UI_ComGeneralChoosePanel.h"
+#include "shell/messages/UIPoolUtl.h"
 #include "tables/ConfigUtl.h"
 
 namespace screens::fight {
@@ -285,6 +286,12 @@ TEST_F(BattleHudTest, AReportTakesBackAPopThatLastShowedItsPage) {
     EXPECT_EQ(std::count(first.begin(), first.end(), &bleed), 1) << "A kind with none waiting takes another's.";
     EXPECT_EQ(bleed.c_EffectType->Page(), 3);
     EXPECT_THAT(TextsOf(bleed), ElementsAre("-6"));
+
+    auto& pools = shell::UIPoolUtl::Inst();
+    auto& held = *pools.GetObject<UI_EcsHpHit>();
+    EXPECT_THROW(pools.ReturnAfter(*held.t_Hit, 0, -1), engine::Error);
+    EXPECT_FALSE(held.t_Hit->IsPlaying()) << "Refused at once, and not once the pop has been let go.";
+    pools.ReturnObject(&held);
 }
 
 TEST_F(BattleHudTest, PopsThatStartTogetherOrApartEachPlayTheirPackagesTransition) {

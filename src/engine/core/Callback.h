@@ -112,8 +112,8 @@ private:
     /// shared instead: its calls and its copies go on from where the last call left it.
     template <class F>
     static constexpr bool kFitsInline =
-        sizeof(F) <= sizeof(decltype(inline_)) && alignof(F) <= alignof(std::size_t) &&
-        std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F> &&
+        sizeof(F) <= sizeof(decltype(inline_)) &&
+        alignof(F) <= alignof(std::size_t) && std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F> &&
         (std::is_invocable_v<const F&, Args...> || std::is_invocable_v<const F&>);
 
     template <class F>

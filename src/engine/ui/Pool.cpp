@@ -37,10 +37,14 @@ Object* Pool::Take(Shelf& shelf) {
 }
 
 std::vector<Pool::Shelf>& Pool::ShelvesOf(const Item* item, int shelf) {
-    if (shelf < 0) throw Error("A pool has no shelf {}", shelf);
+    CheckShelf(shelf);
     std::vector<Shelf>& shelves = waiting_[item];
     if (shelves.size() <= static_cast<std::size_t>(shelf)) shelves.resize(static_cast<std::size_t>(shelf) + 1);
     return shelves;
+}
+
+void Pool::CheckShelf(int shelf) {
+    if (shelf < 0) throw Error("A pool has no shelf {}", shelf);
 }
 
 int Pool::Count() const {

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] int Count() const;
     /// Disposes the waiting objects.
     void Clear();
+    /// Throws for a shelf there cannot be, so that one who returns an object later is refused before anything changes.
+    static void CheckShelf(int shelf);
 
 private:
     using Shelf = std::vector<Handle<Object>>;

@@ -6,6 +6,7 @@
 namespace shell {
 
 void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition, float delay, int shelf) {
+    engine::ui::Pool::CheckShelf(shelf);  // Now, and not at the end, when the object would already be detached.
     transition.Play({this,
                      [this, &owner = transition.Owner(), shelf] {
                          owner.RemoveFromParent();
