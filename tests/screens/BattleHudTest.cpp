@@ -259,6 +259,34 @@ TEST_F(BattleHudTest, EveryReportOfAFrameFloatsItsOwnPooledPopExactlyWhereItBelo
     }
 }
 
+TEST_F(BattleHudTest, AReportTakesBackAPopThatLastShowedItsPage) {
+    EnterEmptyField();
+    const tables::SkillEffectType kinds[]{effect_kind::kPlain, effect_kind::kCritical, effect_kind::kHeal,
+                                          effect_kind::kMiss};
+    for (const tables::SkillEffectType kind : kinds) Driver().DamageCall(9, *Driver().redGateUnitVo, kind);
+    const auto first = AllShown<UI_EcsHpHit>(*Main().popLayer);
+    ASSERT_EQ(first.size(), 4);
+    RunSeconds(1.0F);
+    ASSERT_EQ(Main().popLayer->ChildCount(), 0);
+
+    for (const tables::SkillEffectType kind : kinds) {
+        Driver().DamageCall(kind == effect_kind::kHeal ? -5 : 5, *Driver().redGateUnitVo, kind);
+    }
+    const auto again = AllShown<UI_EcsHpHit>(*Main().popLayer);
+    EXPECT_EQ(again, first) << "Each kind took the pop that had shown its page, in any order that they went back.";
+    EXPECT_THAT(TextsOf(*again[0]), ElementsAre("-5"));
+    EXPECT_THAT(TextsOf(*again[1]), ElementsAre("-5"));
+    EXPECT_THAT(TextsOf(*again[2]), ElementsAre("+5"));
+    EXPECT_THAT(TextsOf(*again[3]), ElementsAre("Miss"));
+
+    RunSeconds(1.0F);
+    Driver().DamageCall(6, *Driver().redGateUnitVo, effect_kind::kBleed);
+    const auto& bleed = Shown<UI_EcsHpHit>();
+    EXPECT_EQ(std::count(first.begin(), first.end(), &bleed), 1) << "A kind with none waiting takes another's.";
+    EXPECT_EQ(bleed.c_EffectType->Page(), 3);
+    EXPECT_THAT(TextsOf(bleed), ElementsAre("-6"));
+}
+
 TEST_F(BattleHudTest, PopsThatStartTogetherOrApartEachPlayTheirPackagesTransition) {
     EnterEmptyField();
     const auto hit = [&](tables::SkillEffectType kind) {

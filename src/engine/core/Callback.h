@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -15,17 +19,26 @@ class CallbackId {
 public:
     /// True when both call the same method or function on the same object, or are copies of one lambda's callback.
     bool operator==(const CallbackId& other) const {
-        return owner_ == other.owner_ && method_ == other.method_ && (IsMethod() || target_ == other.target_);
+        return owner_ == other.owner_ && method_ == other.method_ && (IsMethod() || identity_ == other.identity_);
     }
     /// False when empty, and once the owner is gone.
-    explicit operator bool() const { return target_ && !owner_.IsOver(); }
+    explicit operator bool() const { return identity_ != 0 && !owner_.IsOver(); }
 
 protected:
     [[nodiscard]] bool IsMethod() const { return method_ != decltype(method_){}; }
+    /// A new one for each callback that is made; copies keep theirs.
+    static std::uint64_t NewIdentity() {
+        static std::atomic<std::uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
 
     Lifetime owner_;
     std::array<std::size_t, 2> method_{};  ///< The bytes of the method or function pointer; zero for a lambda.
-    std::shared_ptr<void> target_;
+    std::uint64_t identity_ = 0;           ///< Zero when empty.
+    /// A target as small and plain as a method's or a lambda that captures a few pointers lives here, so that making
+    /// one allocates nothing; a larger one lives in `shared_`.
+    alignas(std::size_t) std::array<std::byte, 3 * sizeof(std::size_t)> inline_{};
+    std::shared_ptr<void> shared_;
 };
 
 /// The one callback type: for notices, timers, UI events and tweens. It does nothing when it is empty or its owner is
@@ -69,28 +82,55 @@ public:
 
     void operator()(Args... args) const {
         if (!*this) return;
-        const auto target = target_;  // The call may overwrite this callback.
-        invoke_(target.get(), std::forward<Args>(args)...);
+        // The call may overwrite this callback, so it runs on a copy of the target, or holds the shared one.
+        if (shared_ == nullptr) {
+            invoke_(inline_.data(), std::forward<Args>(args)...);
+        } else {
+            const auto target = shared_;
+            invoke_(target.get(), std::forward<Args>(args)...);
+        }
     }
 
 private:
+    template <class F>
+    static constexpr bool kFitsInline =
+        sizeof(F) <= sizeof(decltype(inline_)) &&
+        alignof(F) <= alignof(std::size_t) && std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F>;
+
+    template <class F>
+    static void Call(F& function, [[maybe_unused]] Args... args) {
+        if constexpr (std::is_invocable_v<F&, Args...>) {
+            function(std::forward<Args>(args)...);
+        } else {
+            function();
+        }
+    }
+
     template <class F>
     void Store(F function) {
         if constexpr (kIsFunction<F>) {
             static_assert(sizeof(function) <= sizeof(method_));
             std::memcpy(method_.data(), &function, sizeof(function));
         }
-        target_ = std::make_shared<F>(std::move(function));  // One allocation for the target and its count.
-        invoke_ = [](void* f, [[maybe_unused]] Args... args) {
-            if constexpr (std::is_invocable_v<F&, Args...>) {
-                (*static_cast<F*>(f))(std::forward<Args>(args)...);
-            } else {
-                (*static_cast<F*>(f))();
-            }
-        };
+        identity_ = NewIdentity();
+        if constexpr (kFitsInline<F>) {
+            std::memcpy(inline_.data(), &function, sizeof(F));
+            invoke_ = [](const void* f, Args... args) {
+                std::array<std::byte, sizeof(F)> bytes;
+                std::memcpy(bytes.data(), f, sizeof(F));
+                auto copy = std::bit_cast<F>(bytes);
+                Call(copy, std::forward<Args>(args)...);
+            };
+        } else {
+            auto shared = std::make_shared<F>(std::move(function));  // One allocation for the target and its count.
+            shared_ = shared;
+            invoke_ = [](const void* f, Args... args) {
+                Call(*static_cast<F*>(const_cast<void*>(f)), std::forward<Args>(args)...);
+            };
+        }
     }
 
-    void (*invoke_)(void*, Args...) = nullptr;
+    void (*invoke_)(const void*, Args...) = nullptr;
 };
 
 /// A list of callbacks that holds each at most once. A call goes to the list as it stood when the call began, so

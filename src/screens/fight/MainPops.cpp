@@ -24,9 +24,11 @@ void UI_EcsFightMain::DamageCall(int damage, const battle::EcsUnitVo& defender,
     if (!defender.IsBuild() && defender.ecsUnitDicVo->ForeType == tables::ForceType::BlueBoss) UpdateBossHp();
     if (!data::FightDataProxy::Inst().HitTxtShow()) return;
 
-    auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsHpHit>();
+    // Each goes back to the shelf of its page, so that the next report of its kind turns no page.
+    const int page = UI_EcsHpHit::PageOf(skillEffectType);
+    auto& pop = *UIPoolUtl::Inst().GetObject<UI_EcsHpHit>(UI_EcsHpHit::URL, page);
     engine::ui::Transition& transition = pop.ShowHit(damage, skillEffectType);
-    Float(pop, Project(defender.OrcaPosition()) + kDamageOffset, transition);
+    Float(pop, Project(defender.OrcaPosition()) + kDamageOffset, transition, 0, page);
 }
 
 void UI_EcsFightMain::SkillCall(const battle::EcsUnitVo& ecsUnitVo, tables::TechnologyId skillId) {
@@ -48,11 +50,11 @@ Vector2 UI_EcsFightMain::Project(engine::Vector3 position) const {
     return camera != nullptr ? ScreenToLocal(Vector2(camera->WorldToScreen(position))) : Size() / 2.0F;
 }
 
-void UI_EcsFightMain::Float(Object& pop, Vector2 place, engine::ui::Transition& transition, float delay) {
+void UI_EcsFightMain::Float(Object& pop, Vector2 place, engine::ui::Transition& transition, float delay, int shelf) {
     pop.SetPosition(place);
     pop.SetTouchable(false);
     popLayer->AddChild(&pop);
-    UIPoolUtl::Inst().ReturnAfter(transition, delay);
+    UIPoolUtl::Inst().ReturnAfter(transition, delay, shelf);
 }
 
 }  // namespace screens::fight

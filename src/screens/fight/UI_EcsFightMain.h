@@ -97,8 +97,8 @@ private:
     void RewardCall(engine::Vector3 position, const data::Reward& reward, float delay);
     /// Where a point of the world shows on this panel.
     [[nodiscard]] engine::Vector2 Project(engine::Vector3 position) const;
-    /// Shows a pooled pop at that place for as long as its transition plays, then returns it to the pool.
-    void Float(Object& pop, engine::Vector2 place, engine::ui::Transition& transition, float delay = 0);
+    /// Shows a pooled pop at that place for as long as its transition plays, then returns it to the pool, on `shelf`.
+    void Float(Object& pop, engine::Vector2 place, engine::ui::Transition& transition, float delay = 0, int shelf = 0);
 
     // MainDebug.cpp: the developer's controls.
 

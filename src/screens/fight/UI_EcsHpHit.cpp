@@ -10,7 +10,9 @@ namespace effect_kind = battle::effect_kind;
 
 constexpr float kScale = 0.6F;
 
-int PageOf(tables::SkillEffectType kind) {
+}  // namespace
+
+int UI_EcsHpHit::PageOf(tables::SkillEffectType kind) {
     switch (kind) {
         case effect_kind::kCritical: return 1;
         case effect_kind::kMiss: return 2;
@@ -24,8 +26,6 @@ int PageOf(tables::SkillEffectType kind) {
         default: return 0;
     }
 }
-
-}  // namespace
 
 engine::ui::Transition& UI_EcsHpHit::ShowHit(int damage, tables::SkillEffectType kind) {
     SetScale(kScale);

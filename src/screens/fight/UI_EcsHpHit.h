@@ -10,6 +10,8 @@ class UI_EcsHpHit : public UI_EcsHpHitBase {
 public:
     /// Takes the look of that report, whose damage is negative for a heal. Returns the transition that goes with it.
     [[nodiscard]] engine::ui::Transition& ShowHit(int damage, tables::SkillEffectType kind);
+    /// The page of `c_EffectType` that shows a report of that kind.
+    [[nodiscard]] static int PageOf(tables::SkillEffectType kind);
 };
 
 }  // namespace screens::fight

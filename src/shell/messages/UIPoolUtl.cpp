@@ -5,11 +5,11 @@
 
 namespace shell {
 
-void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition, float delay) {
+void UIPoolUtl::ReturnAfter(engine::ui::Transition& transition, float delay, int shelf) {
     transition.Play({this,
-                     [this, &owner = transition.Owner()] {
+                     [this, &owner = transition.Owner(), shelf] {
                          owner.RemoveFromParent();
-                         ReturnObject(&owner);
+                         pool.Return(&owner, shelf);
                      }},
                     delay);
 }

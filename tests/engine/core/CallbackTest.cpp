@@ -2,6 +2,26 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::size_t allocations = 0;
+}  // namespace
+
+// Counted, so that a test can tell what allocates.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
 namespace engine {
 namespace {
 
@@ -47,6 +67,36 @@ TEST(Callback, ComparesFreeFunctionsByFunction) {
     EXPECT_EQ(frees, 1);
     event.Remove(&CountFree);
     EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Callback, OfAMethodOrASmallLambdaAllocatesNothingAndOutlivesBeingOverwrittenByItsCall) {
+    Counter counter;
+    Callback<> slot;
+    int value = 0;
+    int* seen = nullptr;
+    const std::size_t before = allocations;
+    const Callback<int> add{&counter, &Counter::Add};
+    slot = Callback<>{&counter, [&slot, &value, &seen] {
+                          slot = {};
+                          seen = &value;  // Read from the capture after the callback that held it was emptied.
+                      }};
+    const Callback<> copy = slot;
+    EXPECT_EQ(allocations, before);
+
+    EXPECT_EQ(copy, slot);
+    EXPECT_NE(copy, Callback<>(&counter, [&slot, &value, &seen] {}));
+    slot();
+    EXPECT_EQ(seen, &value);
+    EXPECT_FALSE(slot);
+    add(2);
+    EXPECT_EQ(counter.total, 2);
+
+    std::string big(40, 'x');
+    std::string heard;
+    Callback<> large{&counter, [big, &heard] { heard = big; }};
+    EXPECT_GT(allocations, before) << "A target that owns memory lives apart.";
+    large();
+    EXPECT_EQ(heard, big);
 }
 
 TEST(Callback, AndHandleNoticeThatTheOwnerIsGone) {

@@ -116,6 +116,28 @@ TEST_F(PackageTest, APoolHandsEachLivingObjectOutOnceAndDetached) {
     EXPECT_THAT(pool.Get("ui://testpackp"), AllOf(::testing::Ne(kept), ::testing::Ne(disposed)));
 }
 
+TEST_F(PackageTest, APoolHandsOutFirstWhatWentBackToTheShelfAskedFor) {
+    Show("", "<component name='Pop' id='p'/>");
+    Pool pool;
+    Object* first = pool.Get("ui://testpackp");
+    Object* second = pool.Get("ui://testpackp");
+    Object* third = pool.Get("ui://testpackp");
+    pool.Return(first, 2);
+    pool.Return(second);
+    pool.Return(third, 2);
+    EXPECT_EQ(pool.Count(), 3);
+
+    EXPECT_EQ(pool.Get("ui://testpackp"), second);
+    EXPECT_EQ(pool.Get("ui://testpackp", 2), third);
+    EXPECT_EQ(pool.Get("ui://testpackp", 5), first) << "Another shelf's object comes out before a new one is made.";
+    EXPECT_EQ(pool.Count(), 0);
+    EXPECT_THROW((void)pool.Get("ui://testpackp", -1), Error);
+    EXPECT_THROW(pool.Return(first, -1), Error);
+    EXPECT_EQ(pool.Count(), 0);
+    pool.Return(first, 5);
+    EXPECT_EQ(pool.Get("ui://testpackp", 5), first);
+}
+
 TEST_F(PackageTest, ChildrenTakenOutAnywhereLeaveTheOthersInOrder) {
     Component& main = Show("", "<component name='Pop' id='p'/>");
     std::vector<Object*> pops;
