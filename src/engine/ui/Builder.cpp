@@ -56,7 +56,7 @@ bool NamesItem(std::string_view attribute) {
     return attribute == "name" || attribute == "id" || attribute == "export" || attribute == "extends";
 }
 
-std::vector<std::string> PageNames(std::string_view pages) {
+std::vector<std::string> ReadPageNames(std::string_view pages) {
     if (!pages.empty() && pages.find_first_not_of("0123456789") == std::string_view::npos) {
         return std::vector<std::string>(static_cast<std::size_t>(Value(pages).Int()));
     }
@@ -98,9 +98,11 @@ Object& Builder::Create(const Item& item, int depth) {
     component.item_ = &item;
     try {
         component.Place();
-        Builder(component, depth).BuildItem(item.element, depth);
+        Builder builder(component, depth);
+        builder.BuildItem(item.element, depth);
         component.BindFields();
         component.OnConstructed();
+        builder.NoteFollowers();
     } catch (...) {
         component.Dispose();
         throw;
@@ -125,11 +127,21 @@ void Builder::AddControllers(const Element& parent) {
         AddControllers(element);
         if (element.tag != "controller") continue;
         Blame(element, [&] {
-            Controller& controller =
-                root_->AddController(std::string(element.Get("name")), PageNames(element.Get("pages")));
+            Library::Shares::Controller& shared = Instance<Library>().SharesOfItems().controllers[&element];
+            if (!shared.pageNames) {
+                shared.pageNames =
+                    std::make_shared<const std::vector<std::string>>(ReadPageNames(element.Get("pages")));
+            }
+            Controller& controller = root_->AddController(std::string(element.Get("name")), shared.pageNames);
+            controller.ReserveFollowers(shared.followers);
+            followerCounts_.emplace_back(&controller, &shared.followers);
             if (const std::string* page = element.Find("page")) controller.SetPage(controller.PageOf(*page));
         });
     }
+}
+
+void Builder::NoteFollowers() const {
+    for (const auto& [controller, most] : followerCounts_) *most = std::max(*most, controller->FollowerCount());
 }
 
 void Builder::AddTransitions(const Element& parent) {
@@ -200,7 +212,7 @@ void Builder::Apply(const Attribute& attribute, Object& object) {
         Controller* controller =
             dot == std::string_view::npos || rest == "page" ? nullptr : FindController(name.substr(0, dot), object);
         if (controller != nullptr) {
-            DriveAttribute(*controller, rest, value, object);
+            DriveAttribute(*controller, attribute, rest, object);
         } else {
             object.Set(name, value);
         }
@@ -216,15 +228,19 @@ void Builder::ShowOnPages(std::string_view condition, Object& object) {
     controller.DriveDisplay(object, pages);
 }
 
-void Builder::DriveAttribute(Controller& controller, std::string_view name, std::string_view pages, Object& object) {
-    // The views point into the item's XML, which outlives its objects.
-    const std::vector<std::string_view> values = Split(pages, '|');
-    if (std::ssize(values) > controller.PageCount())
+void Builder::DriveAttribute(Controller& controller, const Attribute& attribute, std::string_view name,
+                             Object& object) {
+    // Split once for every copy of the item; the views point into its XML, which outlives its objects.
+    auto& shared = Instance<Library>().SharesOfItems().pageValues;
+    auto found = shared.find(&attribute);
+    if (found == shared.end()) {
+        found = shared.emplace(&attribute, PageValues{.attribute = name, .values = Split(attribute.value, '|')}).first;
+    }
+    const PageValues& values = found->second;
+    if (std::ssize(values.values) > controller.PageCount())
         throw Error("has more values than {} has pages", controller.Name());
-    for (const std::string_view value : values) object.Set(name, value);  // A wrong one is reported now, with its line.
-    controller.Drive(object, [&object, name, values](int page) {
-        object.Set(name, values[std::min(static_cast<std::size_t>(page), values.size() - 1)]);
-    });
+    for (const std::string_view value : values.values) object.Set(name, value);  // A wrong one is reported now.
+    controller.Drive(object, values);
 }
 
 Controller* Builder::FindController(std::string_view name, Object& object) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::ui {
@@ -33,7 +34,10 @@ private:
     void ApplyAll(const Element& element, Object& object, bool isDefinition);
     void Apply(const Attribute& attribute, Object& object);
     void ShowOnPages(std::string_view condition, Object& object);
-    static void DriveAttribute(Controller& controller, std::string_view name, std::string_view pages, Object& object);
+    static void DriveAttribute(Controller& controller, const Attribute& attribute, std::string_view name,
+                               Object& object);
+    /// Notes how many followers each controller of the item has, so that the next copy makes room for them at once.
+    void NoteFollowers() const;
     static void ForgetDefaultPosition(const Element& element, Object& object);
     [[nodiscard]] Controller* FindController(std::string_view name, Object& object) const;
     [[nodiscard]] Controller& GetController(std::string_view name, Object& object) const;
@@ -41,6 +45,8 @@ private:
     Component* root_;
     std::vector<Component*> scope_;  ///< The components around what is being built, the innermost last.
     int depth_;
+    /// The root's controllers, with what the copies of the item share of them.
+    std::vector<std::pair<Controller*, std::size_t*>> followerCounts_;
 };
 
 }  // namespace engine::ui

@@ -5,9 +5,19 @@
 #include "engine/ui/Value.h"
 
 namespace engine::ui {
+namespace {
+
+/// Of `pressed` and `selected`, for every button.
+const PageNames& TwoStates() {
+    static const PageNames names =
+        std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"false", "true"});
+    return names;
+}
+
+}  // namespace
 
 Button::Button()
-    : pressed_(&AddController("pressed", {"false", "true"})), selected_(&AddController("selected", {"false", "true"})) {
+    : pressed_(&AddController("pressed", TwoStates())), selected_(&AddController("selected", TwoStates())) {
     SetOpaque(true);
 }
 

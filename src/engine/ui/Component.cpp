@@ -165,7 +165,7 @@ Transition* Component::GetTransition(std::string_view name) const {
     return Named(transitions_, name);
 }
 
-Controller& Component::AddController(std::string name, std::vector<std::string> pageNames) {
+Controller& Component::AddController(std::string name, PageNames pageNames) {
     return *controllers_.emplace_back(std::make_unique<Controller>(*this, std::move(name), std::move(pageNames)));
 }
 

@@ -82,7 +82,7 @@ protected:
     /// Runs once, when the children exist and the generated fields are set.
     virtual void OnConstructed() {}
 
-    Controller& AddController(std::string name, std::vector<std::string> pageNames);
+    Controller& AddController(std::string name, PageNames pageNames);
 
     bool SetAttribute(std::string_view name, const Value& value) override;
     [[nodiscard]] float NaturalLength(Axis axis, Vector2 room) const override;

@@ -12,7 +12,7 @@ constexpr int kBits = 64;
 
 }  // namespace
 
-Controller::Controller(Component& owner, std::string name, std::vector<std::string> pageNames)
+Controller::Controller(Component& owner, std::string name, PageNames pageNames)
     : owner_(&owner), name_(std::move(name)), pageNames_(std::move(pageNames)) {}
 
 void Controller::SetPage(int page) {
@@ -23,11 +23,21 @@ void Controller::SetPage(int page) {
     page_ = page;
     {
         const Component::LayoutBatch batch;
-        for (Follower& follower : followers_) {
-            if (!follower.follow) {
+        // Code that follows may add followers.
+        const std::size_t count = followers_.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            Follower& follower = followers_[index];
+            if (follower.kind == Kind::Display) {
                 Display(follower, page_);
-            } else if (follower.object) {
-                follower.follow(page_);
+                continue;
+            }
+            Object* object = follower.object.Get();
+            if (object == nullptr) continue;
+            if (follower.kind == Kind::Attribute) {
+                object->Set(follower.values->attribute, follower.values->On(page_));
+            } else {
+                const std::function<void(int)> follow = rare_->follows[follower.extra];
+                follow(page_);
             }
         }
     }
@@ -36,31 +46,55 @@ void Controller::SetPage(int page) {
 
 int Controller::PageOf(std::string_view name) const {
     for (int page = 0; page < PageCount(); ++page) {
-        if (name == pageNames_[static_cast<std::size_t>(page)] || name == std::to_string(page)) return page;
+        if (name == (*pageNames_)[static_cast<std::size_t>(page)] || name == std::to_string(page)) return page;
     }
     throw Error("{} has no page \"{}\"", name_, name);
 }
 
+Controller::Rare& Controller::GetRare() {
+    if (!rare_) rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
 void Controller::Drive(Object& follower, std::function<void(int)> follow) {
     follow(page_);
-    followers_.push_back({.object = &follower, .follow = std::move(follow)});
+    std::vector<std::function<void(int)>>& follows = GetRare().follows;
+    followers_.push_back(
+        {.object = &follower, .extra = static_cast<std::uint32_t>(follows.size()), .kind = Kind::Code});
+    follows.push_back(std::move(follow));
+}
+
+void Controller::Drive(Object& follower, const PageValues& values) {
+    follower.Set(values.attribute, values.On(page_));
+    followers_.push_back({.object = &follower, .values = &values, .kind = Kind::Attribute});
 }
 
 void Controller::DriveDisplay(Object& follower, const std::vector<int>& pages) {
-    Follower& added = followers_.emplace_back(Follower{.object = &follower});
+    Follower added{.object = &follower};
+    std::vector<int> beyond;
     for (const int page : pages) {
         if (page < kBits) {
             added.shownOn |= std::uint64_t{1} << page;
         } else {
-            added.shownBeyond.push_back(page);
+            beyond.push_back(page);
         }
     }
-    Display(added, page_);
+    if (!beyond.empty()) {
+        std::vector<std::vector<int>>& shownBeyond = GetRare().shownBeyond;
+        shownBeyond.push_back(std::move(beyond));
+        added.extra = static_cast<std::uint32_t>(shownBeyond.size());  // Counted from 1: 0 is none.
+    }
+    Display(followers_.emplace_back(std::move(added)), page_);
 }
 
-void Controller::Display(Follower& follower, int page) {
-    const bool shown = page < kBits ? (follower.shownOn >> page & 1U) != 0
-                                    : std::ranges::find(follower.shownBeyond, page) != follower.shownBeyond.end();
+void Controller::Display(Follower& follower, int page) const {
+    bool shown = false;
+    if (page < kBits) {
+        shown = (follower.shownOn >> page & 1U) != 0;
+    } else if (follower.extra != 0) {
+        const std::vector<int>& beyond = rare_->shownBeyond[follower.extra - 1];
+        shown = std::ranges::find(beyond, page) != beyond.end();
+    }
     const bool hides = !shown;
     if (hides == follower.hides) return;
     Object* object = follower.object.Get();

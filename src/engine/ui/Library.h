@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/Controller.h"
 #include "engine/ui/Item.h"
 #include "engine/ui/Package.h"
 
@@ -28,6 +29,18 @@ public:
     /// Starts decoding the large pictures of the packages loaded since the last call, beside the main thread, so that
     /// the screen that first shows one does not wait for it. Only a run that draws calls it.
     void DecodeLargePicturesAhead();
+
+    /// What every copy of an item shares and never changes, read from its XML when the first copy is built and kept as
+    /// long as the XML, by the element or attribute that it comes from.
+    struct Shares {
+        struct Controller {
+            PageNames pageNames;
+            std::size_t followers = 0;  ///< The most that a copy has had once built.
+        };
+        std::unordered_map<const Element*, Controller> controllers;
+        std::unordered_map<const Attribute*, PageValues> pageValues;
+    };
+    [[nodiscard]] Shares& SharesOfItems() { return shares_; }
 
     void RegisterClass(const std::string& url, Package::Factory factory) { classes_[url] = factory; }
     /// Null when the item has no class of its own.
@@ -54,6 +67,7 @@ private:
     std::unordered_map<std::string, const Item*, UrlHash, std::equal_to<>> urls_;
     ByName<Package::Factory> classes_;
     std::vector<const Item*> largePictures_;  ///< Not yet decoded ahead.
+    Shares shares_;
 };
 
 }  // namespace engine::ui

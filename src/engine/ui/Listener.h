@@ -18,7 +18,7 @@ struct EventContext {
 
     /// The event goes to no further parent.
     void StopPropagation() { stopped = true; }
-    /// In `onDragStart`: the object stays where it is.
+    /// In `OnDragStart()`: the object stays where it is.
     void PreventDefault() { defaultPrevented = true; }
 };
 

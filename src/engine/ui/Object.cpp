@@ -152,10 +152,10 @@ Object* Object::HitTest(Vector2 point) {
 }
 
 void Object::FireClick() {
-    Bubble(&Object::onClick, LocalToStage(size_ / 2.0F));
+    Bubble(nullptr, LocalToStage(size_ / 2.0F));
 }
 
-void Object::Bubble(Listener Object::*listener, Vector2 position) {
+void Object::Bubble(Listener Rare::*listener, Vector2 position) {
     // A handler may detach anything, so the way up is fixed first.
     std::vector<Object*> chain;
     for (Object* object = this; object != nullptr; object = object->parent_) chain.push_back(object);
@@ -164,8 +164,12 @@ void Object::Bubble(Listener Object::*listener, Vector2 position) {
     for (Object* object : chain) {
         if (object->disposed_) continue;
         context.sender = object;
-        if (listener == &Object::onClick) object->OnClicked(context);
-        (object->*listener)(context);
+        if (listener == nullptr) {
+            object->OnClicked(context);
+            object->onClick(context);
+        } else {
+            object->RaiseRare(listener, context);
+        }
         if (context.stopped) return;
     }
 }
@@ -173,7 +177,7 @@ void Object::Bubble(Listener Object::*listener, Vector2 position) {
 bool Object::BeginDrag(Vector2 /*from*/, Vector2 to) {
     if (!draggable_) return false;
     EventContext context{.sender = this, .initiator = this, .position = to};
-    onDragStart(context);
+    RaiseRare(&Rare::dragStart, context);
     followsPointer_ = !context.defaultPrevented;
     return true;
 }
@@ -181,11 +185,14 @@ bool Object::BeginDrag(Vector2 /*from*/, Vector2 to) {
 void Object::Drag(Vector2 from, Vector2 to) {
     if (!followsPointer_ || parent_ == nullptr) return;
     SetPosition(position_ + parent_->StageToLocal(to) - parent_->StageToLocal(from));
-    Raise(onDragMove, *this);
+    EventContext context{.sender = this, .initiator = this};
+    RaiseRare(&Rare::dragMove, context);
 }
 
 void Object::EndDrag() {
-    if (std::exchange(followsPointer_, false)) Raise(onDragEnd, *this);
+    if (!std::exchange(followsPointer_, false)) return;
+    EventContext context{.sender = this, .initiator = this};
+    RaiseRare(&Rare::dragEnd, context);
 }
 
 Tween& Object::TweenMove(Vector2 to, float seconds) {

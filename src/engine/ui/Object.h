@@ -38,17 +38,19 @@ struct DrawState {
 /// the toolkit. Lengths are design pixels; y runs down.
 class Object : public Trackable {
 public:
-    /// These four bubble from the object under the pointer up to the stage. Move and end go to where the touch began.
+    /// This and the touches bubble from the object under the pointer up to the stage. Move and end go to where the
+    /// touch began.
     Listener onClick;
-    Listener onTouchBegin;
-    Listener onTouchMove;
-    Listener onTouchEnd;
+    [[nodiscard]] Listener& OnTouchBegin() { return GetRare().touchBegin; }
+    [[nodiscard]] Listener& OnTouchMove() { return GetRare().touchMove; }
+    [[nodiscard]] Listener& OnTouchEnd() { return GetRare().touchEnd; }
     /// Of a draggable object.
-    Listener onDragStart;
-    Listener onDragMove;
-    Listener onDragEnd;
+    [[nodiscard]] Listener& OnDragStart() { return GetRare().dragStart; }
+    [[nodiscard]] Listener& OnDragMove() { return GetRare().dragMove; }
+    [[nodiscard]] Listener& OnDragEnd() { return GetRare().dragEnd; }
 
-    std::any data;  ///< For the game's own use.
+    /// For the game's own use.
+    [[nodiscard]] std::any& Data() { return GetRare().data; }
 
     // Identity
 
@@ -263,10 +265,30 @@ private:
         if (shared_ != nullptr) LeaveSharedLook();
         return look_;
     }
-    /// Calls the listener of this object and then of each parent.
-    void Bubble(Listener Object::*listener, Vector2 position);
+    /// What few objects use, made when first asked for: most objects of a screen, and all floating numbers, never
+    /// listen for touches or drags.
+    struct Rare {
+        Listener touchBegin;
+        Listener touchMove;
+        Listener touchEnd;
+        Listener dragStart;
+        Listener dragMove;
+        Listener dragEnd;
+        std::any data;
+    };
+    Rare& GetRare() {
+        if (!rare_) rare_ = std::make_unique<Rare>();
+        return *rare_;
+    }
+    /// Raises the listener of that part of `Rare`, if the object has made it.
+    void RaiseRare(Listener Rare::*listener, EventContext& context) const {
+        if (rare_) (rare_.get()->*listener)(context);
+    }
+    /// Calls the listener of this object and then of each parent: `onClick` when null, else that part of `Rare`.
+    void Bubble(Listener Rare::*listener, Vector2 position);
 
     std::string name_;
+    std::unique_ptr<Rare> rare_;
     const Item* item_ = nullptr;
     Component* parent_ = nullptr;
     std::array<Span, 2> spans_;

@@ -23,7 +23,7 @@ void Pointer::Press(Vector2 point) {
     for (const Handle<Object>& object : pressed_) {
         if (object) object->OnPressed(point);
     }
-    Target().Bubble(&Object::onTouchBegin, point);
+    Target().Bubble(&Object::Rare::touchBegin, point);
 }
 
 void Pointer::Move(Vector2 point) {
@@ -34,7 +34,7 @@ void Pointer::Move(Vector2 point) {
     } else if (!dragging_ && glm::distance(point, start_) > kDragThreshold) {
         OfferDrag(point);
     }
-    Target().Bubble(&Object::onTouchMove, point);
+    Target().Bubble(&Object::Rare::touchMove, point);
 }
 
 void Pointer::OfferDrag(Vector2 point) {
@@ -54,13 +54,13 @@ void Pointer::Release(Vector2 point) {
     const Object* under = stage_->ObjectAt(point);
     LetGo();
     if (Object* dragged = std::exchange(dragged_, nullptr).Get()) dragged->EndDrag();
-    Target().Bubble(&Object::onTouchEnd, point);
+    Target().Bubble(&Object::Rare::touchEnd, point);
     if (dragging_ || under == nullptr) return;
 
     // The click goes to the innermost object that both the press and the release fell on.
     for (const Handle<Object>& object : pressed_) {
         if (!object || !under->IsInside(*object)) continue;
-        object->Bubble(&Object::onClick, point);
+        object->Bubble(nullptr, point);
         return;
     }
 }

@@ -17,7 +17,7 @@ void UI_EcsFightMain::InitDebugControls() {
     const auto listRows = [this](engine::ui::List& list, const UnitRows& rows) {
         list.itemRenderer = {this, [this, &rows](int index, Object& item) {
                                  item.SetText(rows.at(index)->Name);
-                                 item.data = index;
+                                 item.Data() = index;
                                  item.onClick.Add({this, &UI_EcsFightMain::SpawnListedUnit});
                              }};
     };
@@ -37,7 +37,7 @@ void UI_EcsFightMain::RegistDebugListeners(bool isRegist) {
     RegistListener(isRegist, btn_Loop->onClick, this, &UI_EcsFightMain::CopyDebugSwitches);
     RegistListener(isRegist, btn_Technology->onClick, this, &UI_EcsFightMain::OpenCardChoice);
     RegistListener(isRegist, btn_Debug->onClick, this, &UI_EcsFightMain::ToggleDebug);
-    RegistListener(isRegist, img_Skill->onDragStart, this, &UI_EcsFightMain::BeginSkillDrag);
+    RegistListener(isRegist, img_Skill->OnDragStart(), this, &UI_EcsFightMain::BeginSkillDrag);
 }
 
 void UI_EcsFightMain::ListSpawnableUnits() {
@@ -77,7 +77,7 @@ int UI_EcsFightMain::SpawnCount() const {
 
 void UI_EcsFightMain::SpawnListedUnit(const EventContext& context) {
     const bool isRed = context.sender->Parent() == list_UnitRed;
-    const auto* row = (isRed ? ecsRedUnitDicVos : ecsBlueUnitDicVos).at(std::any_cast<int>(context.sender->data));
+    const auto* row = (isRed ? ecsRedUnitDicVos : ecsBlueUnitDicVos).at(std::any_cast<int>(context.sender->Data()));
     for (int left = SpawnCount(); left > 0; --left) {
         EcsFightManager::Inst().AddUnit(isRed ? ForceType::Red : ForceType::Blue, row, nullptr);
     }
@@ -99,8 +99,8 @@ void UI_EcsFightMain::BeginSkillDrag(EventContext& context) {
 
 void UI_EcsFightMain::FollowSkillDrag(bool isFollowing) {
     auto& stage = engine::Instance<engine::ui::Stage>();
-    RegistListener(isFollowing, stage.onTouchMove, this, &UI_EcsFightMain::AimSkill);
-    RegistListener(isFollowing, stage.onTouchEnd, this, &UI_EcsFightMain::DropSkill);
+    RegistListener(isFollowing, stage.OnTouchMove(), this, &UI_EcsFightMain::AimSkill);
+    RegistListener(isFollowing, stage.OnTouchEnd(), this, &UI_EcsFightMain::DropSkill);
 }
 
 void UI_EcsFightMain::AimSkill(const EventContext& context) {

@@ -75,12 +75,12 @@ void UI_EquipChangePanel::ShowEquipType(tables::EquipType equipType) {
 void UI_EquipChangePanel::UpdateSortType(int index, engine::ui::Object& tab) {
     const SkillEffectType propType = sortTypeList[index];
     tab.SetText(propType == kAll ? tables::LanguageUtl::GetL(kAllTitle) : data::TextUtl::GetEquipPropName(propType));
-    tab.data = propType;
+    tab.Data() = propType;
     tab.onClick.Add({this, &UI_EquipChangePanel::SortTypeClick});
 }
 
 void UI_EquipChangePanel::SortTypeClick(engine::ui::EventContext& context) {
-    SortEquipByType(std::any_cast<SkillEffectType>(context.sender->data));
+    SortEquipByType(std::any_cast<SkillEffectType>(context.sender->Data()));
 }
 
 void UI_EquipChangePanel::SortEquipByType(SkillEffectType propType) {

@@ -59,7 +59,7 @@ TEST_F(PointerTest, AClickBubblesUntilItIsStopped) {
 TEST_F(PointerTest, APressThatEndsElsewhereIsNoClick) {
     Object& button = *Show("<button name='a' size='100,100'/>").FindChild("a");
     button.onClick.Add(Note("click"));
-    button.onTouchEnd.Add(Note("end"));
+    button.OnTouchEnd().Add(Note("end"));
     Drag({50, 50}, {300, 50});
     Drag({300, 50}, {50, 50});
     Drag({10, 50}, {90, 50});
@@ -80,14 +80,14 @@ TEST_F(PointerTest, ThePointerIsOverTheUiInTheFrameOfTheReleaseThatClosesIt) {
 TEST_F(PointerTest, ADraggableObjectFollowsUnlessThatIsPrevented) {
     Object& piece = *Show("<graph name='a' size='100,100' draggable='true'/>").FindChild("a");
     piece.onClick.Add(Note("click"));
-    piece.onDragEnd.Add(Note("dropped"));
+    piece.OnDragEnd().Add(Note("dropped"));
     Drag({50, 50}, {250, 150});
     EXPECT_EQ(piece.Position(), Vector2(200, 100));
     EXPECT_EQ(std::exchange(heard, {}), "dropped ");
 
-    piece.onDragStart.Add([](EventContext& context) { context.PreventDefault(); });
-    GetStage().onTouchMove.Add(Note("move"));
-    GetStage().onTouchEnd.Add(Note("end"));
+    piece.OnDragStart().Add([](EventContext& context) { context.PreventDefault(); });
+    GetStage().OnTouchMove().Add(Note("move"));
+    GetStage().OnTouchEnd().Add(Note("end"));
     Drag({250, 150}, {600, 600});
     EXPECT_EQ(piece.Position(), Vector2(200, 100));
     EXPECT_EQ(heard, "move end ");

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Theme.h"
 
 namespace engine::ui {
@@ -41,6 +42,49 @@ TEST_F(WidgetTest, PagesDriveChildrenAndHideThemApartFromTheirOwnFlag) {
     main.GetController("d")->SetPage(0);
     EXPECT_FALSE(text.IsShown());
     EXPECT_THROW(state.SetPage(3), Error);
+}
+
+TEST_F(WidgetTest, CopiesOfOneItemFollowTheirOwnPagesThroughValuesThatTheyShare) {
+    // Each copy holds only its page and its objects: the names and values come once from the item.
+    Load(
+        "<component name='Pop'><controller name='c' pages='plain,heal,word'/>"
+        "<text name='a' show='c:0,2' c.text='one|two|three' c.color='#ffffff|#00ff00'/>"
+        "<Row name='b' mode='toggle' controller='c:1'/></component>"
+        "<component name='Other'><controller name='c' pages='3'/><text name='a' c.text='x|y|z'/></component>" +
+        std::string(kRow));
+    std::vector<Component*> copies;
+    for (int made = 0; made < 3; ++made) copies.push_back(&Package::CreateObject("Test", "Pop")->Cast<Component>());
+    Component& other = Package::CreateObject("Test", "Other")->Cast<Component>();
+    const auto state = [&] {
+        std::string states;
+        for (Component* copy : copies) {
+            const auto& text = copy->Child<TextField>("a");
+            states += fmt::format("{}{}{:d}{:d} ", text.Text(), text.GetColor() == Color{0, 1, 0, 1} ? "+" : "",
+                                  text.IsVisible() && text.IsDisplayed(), copy->Child<Button>("b").IsSelected());
+        }
+        return states + other.Child<TextField>("a").Text();
+    };
+    EXPECT_EQ(state(), "one10 one10 one10 x");
+
+    copies[0]->GetController("c")->SetPage(copies[0]->GetController("c")->PageOf("heal"));
+    copies[1]->GetController("c")->SetPage(2);
+    other.GetController("c")->SetPage(1);
+    EXPECT_EQ(state(), "two+01 three+10 one10 y");
+
+    // A colour set by code on one copy stays its own, until its page gives the colour again.
+    copies[2]->Child<TextField>("a").SetColor({0, 1, 0, 1});
+    EXPECT_EQ(state(), "two+01 three+10 one+10 y");
+    copies[2]->GetController("c")->SetPage(1);
+    copies[2]->GetController("c")->SetPage(0);
+    copies[0]->GetController("c")->SetPage(0);
+    EXPECT_EQ(state(), "one10 three+10 one10 y");
+
+    // A copy made after others have turned starts from the item's own page, and one whose text has gone still turns.
+    copies[1]->FindChild("a")->Dispose();
+    copies[1]->GetController("c")->SetPage(0);
+    copies[1] = &Package::CreateObject("Test", "Pop")->Cast<Component>();
+    EXPECT_EQ(state(), "one10 one10 one10 y");
+    EXPECT_EQ(copies[1]->GetController("c")->PageCount(), 3);
 }
 
 TEST_F(WidgetTest, WhatIsDrawnFollowsChildrenThatShowHideComeAndGo) {
