@@ -50,7 +50,7 @@ TEST_F(WidgetTest, CopiesOfOneItemFollowTheirOwnPagesThroughValuesThatTheyShare)
         "<component name='Pop'><controller name='c' pages='plain,heal,word'/>"
         "<text name='a' show='c:0,2' c.text='one|two|three' c.color='#ffffff|#00ff00'/>"
         "<Row name='b' mode='toggle' controller='c:1'/></component>"
-        "<component name='Other'><controller name='c' pages='3'/><text name='a' c.text='x|y|z'/></component>" +
+        "<component name='Other'><controller name='c' pages='2'/><text name='a' c.text='x|y'/></component>" +
         std::string(kRow));
     std::vector<Component*> copies;
     for (int made = 0; made < 3; ++made) copies.push_back(&Package::CreateObject("Test", "Pop")->Cast<Component>());
@@ -85,6 +85,7 @@ TEST_F(WidgetTest, CopiesOfOneItemFollowTheirOwnPagesThroughValuesThatTheyShare)
     copies[1] = &Package::CreateObject("Test", "Pop")->Cast<Component>();
     EXPECT_EQ(state(), "one10 one10 one10 y");
     EXPECT_EQ(copies[1]->GetController("c")->PageCount(), 3);
+    EXPECT_EQ(other.GetController("c")->PageCount(), 2);
 }
 
 TEST_F(WidgetTest, WhatIsDrawnFollowsChildrenThatShowHideComeAndGo) {
