@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -94,12 +95,15 @@ TEST(Callback, OfAMethodOrASmallLambdaAllocatesNothingAndOutlivesBeingOverwritte
     add(2);
     EXPECT_EQ(counter.total, 2);
 
-    std::string big(40, 'x');
-    std::string heard;
-    Callback<> large{&counter, [big, &heard] { heard = big; }};
-    EXPECT_GT(allocations, before) << "A target that owns memory lives apart.";
+    // Plain, but too large to be held in place: it alone can allocate here.
+    std::array<int, 16> many{};
+    many.back() = 5;
+    int heard = 0;
+    const std::size_t beforeLarge = allocations;
+    Callback<> large{&counter, [many, &heard] { heard = many.back(); }};
+    EXPECT_GT(allocations, beforeLarge) << "A target larger than a few pointers lives apart.";
     large();
-    EXPECT_EQ(heard, big);
+    EXPECT_EQ(heard, 5);
 }
 
 TEST(Callback, MovedFromCallsNothingAndCopiesShareATargetThatChangesItself) {
