@@ -112,9 +112,15 @@ void WelcomeModule::DeleteData() {
 }
 
 void WelcomeModule::TellOfUnreadableSave() {
-    const auto& file = Instance<engine::KeyValueStore>().MovedAside();
+    const auto& store = Instance<engine::KeyValueStore>();
+    const auto& file = store.MovedAside();
     if (!file) return;
     auto* panel = UI_UnreadableSavePanel::CreateInstance();
+    if (!store.MovedAsideReadInFull()) {
+        panel->txt_Body->SetText(
+            "Your save could not be read in full. The game goes on with what could be read. The old file is kept "
+            "here:");
+    }
     panel->txt_File->SetText(file->string());
     panel->btn_Ok->onClick.Add({panel, &UI_UnreadableSavePanel::Dispose});
     panel->btn_Ok->onClick.Add({this, &WelcomeModule::ForgetUnreadableSave});

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include "data/proxies/ItemDataProxy.h"
 #include "data/proxies/TimeDataProxy.h"
@@ -25,8 +26,11 @@ std::vector<std::string> Differences(const StoreFile::Rows& kept, const StoreFil
 class DamagedStoreFileTest : public DataTest {
 protected:
     /// A late game saved into a real store four times, as a long game would be, with `extraRows` rows beside it
-    /// from the first save on: the file after the first save is `earlier`, and at the end `whole`.
-    void SaveLateGame(int extraRows) {
+    /// from the first save on: the file after the first save is `earlier`, and at the end `whole`. `overDeleted` has
+    /// the player delete it all then and save a new game, through a library that keeps deleted rows on freed pages:
+    /// the new game's rows begin again at rowid 1, below the deleted copies.
+    void SaveLateGame(int extraRows, bool overDeleted) {
+        const Documents newGame = Save();
         MakeLateGame();
         engine::KeyValueStore store;
         store.Open(folder.Path());
@@ -51,6 +55,21 @@ protected:
         }
         store.DeleteKey("Scratch");
         ASSERT_TRUE(store.Flush());
+        if (overDeleted) {
+            sqlite3* connection = nullptr;
+            sqlite3_open(file.c_str(), &connection);
+            sqlite3_exec(connection, "PRAGMA secure_delete = OFF; BEGIN; DELETE FROM store", nullptr, nullptr, nullptr);
+            for (const auto& [key, text] : newGame) {
+                sqlite3_stmt* insert = nullptr;
+                sqlite3_prepare_v2(connection, "INSERT INTO store VALUES (?, ?)", -1, &insert, nullptr);
+                sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_STATIC);
+                EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+                sqlite3_finalize(insert);
+            }
+            EXPECT_EQ(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(connection);
+        }
         whole = *engine::ReadFile(file);
     }
 
@@ -61,19 +80,60 @@ protected:
         /// How many rows of the sound file it costs every reader, where that is known.
         std::optional<std::size_t> lost;
         bool restoresTheFirstDate = false;
+        /// Neither the table's tree nor the freelist can be found, so that only the later row tells copies apart.
+        bool headerLost = false;
     };
 
     /// Each damage to the file, made where it hits the store's own pages.
-    [[nodiscard]] std::vector<Damage> Damages() const {
+    [[nodiscard]] std::vector<Damage> Damages(bool overDeleted) const {
         const StoreFile sound(whole);
         const std::size_t pageSize = sound.PageSize();
         const auto zeroed = [&](const std::string& bytes, std::uint32_t page) {
             return std::string(bytes).replace((page - 1) * pageSize, pageSize, pageSize, '\0');
         };
-        std::vector<Damage> damages{
-            {"page 1", zeroed(whole, 1), whole, 0},
-            {"the root", zeroed(whole, sound.Root()), whole, 0},
+        const auto overwritten = [&](std::size_t at, std::initializer_list<std::uint8_t> bytes) {
+            std::string damaged = whole;
+            for (const std::uint8_t byte : bytes) damaged[at++] = static_cast<char>(byte);
+            return damaged;
         };
+        const auto number = [&](std::size_t at) {
+            return static_cast<std::uint8_t>(whole[at]) << 8 | static_cast<std::uint8_t>(whole[at + 1]);
+        };
+        // The leaf of the table with the most cells.
+        std::size_t leaf = 0;
+        for (const std::uint32_t page : sound.TableLeaves()) {
+            if (leaf == 0 || number((page - 1) * pageSize + 3) > number(leaf + 3)) leaf = (page - 1) * pageSize;
+        }
+        const std::size_t cells = number(leaf + 3);
+        std::vector<Damage> damages{
+            {"page 1", zeroed(whole, 1), whole, 0, false, true},
+            {"the root", zeroed(whole, sound.Root()), whole, 0},
+            {"a letter of the table's name in the schema", overwritten(whole.find("tablestorestore", 100) + 5, {'q'}),
+             whole, 0},
+            {"page 1's cell count", overwritten(103, {0, 0}), whole, 0},
+            {"the page size in the header, 16384", overwritten(16, {0x40, 0}), whole, 0},
+            {"the page size in the header, 512", overwritten(16, {0x02, 0}), whole, 0},
+            {"the page size in the header, 65536", overwritten(16, {0, 1}), whole, 0},
+            {"the reserved bytes in the header, 1", overwritten(20, {1}), whole, 0},
+            {"the reserved bytes in the header, 2", overwritten(20, {2}), whole, 0},
+            {"a leaf's cell content below its pointers", overwritten(leaf + 5, {0, 8}), whole, 0},
+            {"a leaf's cell count raised by 256",
+             overwritten(leaf + 3, {static_cast<std::uint8_t>((cells >> 8) + 1), static_cast<std::uint8_t>(cells)}),
+             whole, 0},
+            {"a byte of the header's magic string", overwritten(0, {'s'}), whole, 0},
+        };
+        if (const std::size_t trunk = number(32) << 16 | number(34); trunk != 0) {
+            damages.push_back({"the first trunk of the freelist", zeroed(whole, trunk), whole, 0});
+        }
+        // A freed leaf that still holds rows, as the index's root.
+        for (const std::uint32_t freed : sound.FreedLeaves()) {
+            if (const std::size_t at = (freed - 1) * pageSize; whole[at] == 13 && number(at + 3) > 0) {
+                std::string copied = whole;
+                copied.replace((sound.Root("index") - 1) * pageSize, pageSize, whole, at, pageSize);
+                damages.push_back({"a freed leaf over the index's root", copied, whole, 0});
+                break;
+            }
+        }
         for (const std::uint32_t interior : sound.PagesOfKind(5)) {
             if (interior != sound.Root()) {
                 damages.push_back({"an interior page", zeroed(whole, interior), whole, 0});
@@ -97,6 +157,7 @@ protected:
         damages.push_back({"a cut through the last leaf", whole.substr(0, (lastLeaf - 1) * pageSize + pageSize / 2),
                            whole, std::nullopt});
 
+        if (overDeleted) return damages;
         // A page of the freelist holds the leaf that had the first save's date, as the library leaves freed pages.
         const auto leafOf = [&](const std::string& bytes, const std::string& key) {
             const StoreFile reader(bytes);
@@ -113,7 +174,7 @@ protected:
         std::string planted = whole;
         planted.replace((*sound.FreedLeaves().rbegin() - 1) * pageSize, pageSize, earlier, (older - 1) * pageSize,
                         pageSize);
-        damages.push_back({"an older copy on a freed page, and page 1", zeroed(planted, 1), planted, 0});
+        damages.push_back({"an older copy on a freed page, and page 1", zeroed(planted, 1), planted, 0, false, true});
         damages.push_back({"an older copy on a freed page, and the newer copy's leaf",
                            zeroed(planted, leafOf(whole, "TimeFile")), planted, std::nullopt, true});
         return damages;
@@ -126,11 +187,13 @@ protected:
 
 TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
     int shown = 0;
-    for (const int extraRows : {0, 20000}) {
-        SCOPED_TRACE(fmt::format("{} extra rows", extraRows));
+    for (const auto& [extraRows, overDeleted] : {std::pair{0, false}, {20000, false}, {0, true}, {20000, true}}) {
+        const std::string store = fmt::format("{} extra rows{}", extraRows, overDeleted ? ", over a deleted game" : "");
+        SCOPED_TRACE(store);
         std::filesystem::remove_all(folder.Path());
-        SaveLateGame(extraRows);
-        for (const auto& [name, bytes, sound, lost, restoresTheFirstDate] : Damages()) {
+        SaveLateGame(extraRows, overDeleted);
+        const auto wholeRows = StoreFile(whole).Read(whole);
+        for (const auto& [name, bytes, sound, lost, restoresTheFirstDate, headerLost] : Damages(overDeleted)) {
             SCOPED_TRACE(name);
             std::filesystem::remove_all(folder.Path());
             engine::WriteFileDurably(file, bytes);
@@ -144,14 +207,14 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
             EXPECT_EQ(engine::ReadFile(*mended.MovedAside()), bytes);
 
             const StoreFile reader(sound);
-            const auto expected = reader.Read(bytes);
-            const auto rows = reader.Read(sound);
+            const auto expected = headerLost ? reader.Read(bytes, {}, {}) : reader.Read(bytes);
+            const auto rows = sound == whole ? wholeRows : reader.Read(sound);
             const std::string now = *engine::ReadFile(file);
             const auto kept = StoreFile(now).Read(now);
             EXPECT_THAT(Differences(kept, expected), ::testing::IsEmpty());
             for (const auto& [key, value] : expected) {
                 if (const auto* text = std::get_if<std::string>(&value)) {
-                    EXPECT_EQ(mended.GetString(key), *text) << key;
+                    EXPECT_TRUE(mended.GetString(key) == *text) << key;
                 } else {
                     EXPECT_EQ(mended.GetInt(key), std::get<std::int64_t>(value)) << key;
                 }
@@ -161,16 +224,27 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
             if (lost) {
                 EXPECT_EQ(missing, *lost);
             }
+            // Over a deleted game, which of its copies each document came back as.
+            const auto asInTheTable = std::ranges::count_if(kDocumentKeys, [&](const char* key) {
+                return kept.contains(key) && kept.at(key) == wholeRows.at(key);
+            });
             RecordProperty(fmt::format("case{}", ++shown),
-                           fmt::format("{} rows; {}: {} kept, the reader finds {}", rows.size(), name, kept.size(),
-                                       expected.size()));
+                           fmt::format("{}, {} rows; {}: {} kept, the reader finds {}; {} of {} documents as the "
+                                       "table holds them",
+                                       store, rows.size(), name, kept.size(), expected.size(), asInTheTable,
+                                       std::size(kDocumentKeys)));
 
-            // Only there, and the player's date is that of the first save.
+            // Only there, and the player's date is that of the first save; the log says so once, however many keys
+            // were restored.
             const bool restored = expected.contains("TimeFile") && expected.at("TimeFile") != rows.at("TimeFile");
             EXPECT_EQ(restored, restoresTheFirstDate);
-            EXPECT_EQ(restored, std::ranges::any_of(logLines, [](const std::string& line) {
-                          return line.find("older copy of TimeFile") != std::string::npos;
-                      }));
+            const auto older = std::ranges::count_if(logLines, [](const std::string& line) {
+                return line.find("held only older copies of") != std::string::npos;
+            });
+            EXPECT_LE(older, 1);
+            if (restored) {
+                EXPECT_EQ(older, 1);
+            }
         }
     }
 }

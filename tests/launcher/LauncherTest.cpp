@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/StoreRows.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Stage.h"
 #include "frame/App.h"
@@ -199,25 +200,36 @@ TEST_F(LauncherTest, OnlyAConfirmedDialogDeletesTheData) {
 }
 
 TEST_F(LauncherTest, ThePlayerIsToldWhereAnUnreadableSaveWasPutEvenAfterAKill) {
-    engine::WriteFileDurably(folder.Path() / "store.db", "not a database");
-    Instance<engine::KeyValueStore>().Open(folder.Path());
-    // Killed before the welcome screen, then while the notice is on it, then told.
-    for (int run = 0; run < 3; ++run) {
+    for (const bool readInFull : {true, false}) {
+        SCOPED_TRACE(readInFull ? "read in full" : "a read failed");
+        engine::WriteFileDurably(folder.Path() / "store.db", "not a database");
+        if (!readInFull) {
+            engine::storeFileRead = [](int, void*, std::size_t, off_t) -> ssize_t {
+                errno = EIO;
+                return -1;
+            };
+        }
+        Instance<engine::KeyValueStore>().Open(folder.Path());
+        engine::storeFileRead = pread;
+        // Killed before the welcome screen, then while the notice is on it, then told.
+        for (int run = 0; run < 3; ++run) {
+            RestartRuntime();
+            Prepare();
+            Instance<engine::KeyValueStore>().Open(folder.Path());
+            const auto& welcome = Launch();
+            const auto* notice = Shown<UI_UnreadableSavePanel>(welcome);
+            ASSERT_NE(notice, nullptr) << run;
+            EXPECT_EQ(engine::ReadFile(notice->txt_File->Text()), "not a database");
+            EXPECT_EQ(notice->txt_Body->Text().find("could not be read in full") == std::string::npos, readInFull);
+            if (run < 2) continue;
+            notice->btn_Ok->FireClick();
+            EXPECT_EQ(Shown<UI_UnreadableSavePanel>(welcome), nullptr);
+        }
         RestartRuntime();
         Prepare();
         Instance<engine::KeyValueStore>().Open(folder.Path());
-        const auto& welcome = Launch();
-        const auto* notice = Shown<UI_UnreadableSavePanel>(welcome);
-        ASSERT_NE(notice, nullptr) << run;
-        EXPECT_EQ(engine::ReadFile(notice->txt_File->Text()), "not a database");
-        if (run < 2) continue;
-        notice->btn_Ok->FireClick();
-        EXPECT_EQ(Shown<UI_UnreadableSavePanel>(welcome), nullptr);
+        EXPECT_EQ(Shown<UI_UnreadableSavePanel>(Launch()), nullptr);
     }
-    RestartRuntime();
-    Prepare();
-    Instance<engine::KeyValueStore>().Open(folder.Path());
-    EXPECT_EQ(Shown<UI_UnreadableSavePanel>(Launch()), nullptr);
 }
 
 TEST_F(LauncherTest, TheVideoCardRewardsAfterThreeRealSecondsUnlessSkipped) {

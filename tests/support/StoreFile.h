@@ -7,13 +7,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
 namespace test {
 
-/// Reads the store's file as tests see it, apart from the game's own reader: the page size and the freed pages come
-/// from a sound copy of the file, and then every cell of every table leaf of a damaged copy is decoded on its own.
+/// Reads the store's file as tests see it, apart from the game's own reader: the page size, the freed pages and the
+/// leaves of the table come from a sound copy of the file, and then every cell of every table leaf of a damaged copy is
+/// decoded on its own.
 class StoreFile {
 public:
     using Value = std::variant<std::string, std::int64_t>;
@@ -37,6 +39,16 @@ public:
             for (std::uint32_t i = 0; i < Number(page, 4, 4); ++i) freedLeaves_.insert(Number(page, 8 + 4 * i, 4));
         }
         freed_.insert(freedLeaves_.begin(), freedLeaves_.end());
+        for (std::vector<std::uint32_t> next{Root()}; !next.empty();) {
+            const std::uint32_t number = next.back();
+            next.pop_back();
+            const std::string_view page = Page(sound_, number);
+            if (Byte(page, 0) == 13) tableLeaves_.insert(number);
+            if (Byte(page, 0) != 5) continue;
+            next.push_back(Number(page, 8, 4));
+            for (std::uint32_t i = 0; i < Number(page, 3, 2); ++i)
+                next.push_back(Number(page, Number(page, 12 + 2 * i, 2), 4));
+        }
     }
 
     [[nodiscard]] std::size_t PageSize() const { return pageSize_; }
@@ -61,15 +73,19 @@ public:
         return pages;
     }
 
-    /// The page of the table's root, from the sound copy's schema.
-    [[nodiscard]] std::uint32_t Root() const {
+    /// The page of the table's root, or of its index's (of the kind "index"), from the sound copy's schema.
+    [[nodiscard]] std::uint32_t Root(const std::string& kind = "table") const {
         for (const Cell& cell : CellsOfPage(sound_, 1)) {
-            if (cell.values.size() == 5 && cell.values[1] == Value(std::string("store"))) {
+            if (cell.values.size() == 5 && cell.values[0] == Value(kind) &&
+                cell.values[2] == Value(std::string("store"))) {
                 return static_cast<std::uint32_t>(std::get<std::int64_t>(*cell.values[3]));
             }
         }
         return 0;
     }
+
+    /// The leaves that a walk of the sound copy's table from its root reaches.
+    [[nodiscard]] const std::set<std::uint32_t>& TableLeaves() const { return tableLeaves_; }
 
     /// Every cell on the table leaves of `file` (page 1 holds the schema, and is left out).
     [[nodiscard]] std::vector<Cell> Cells(const std::string& file) const {
@@ -80,16 +96,18 @@ public:
         return cells;
     }
 
-    /// The newest whole copy of each row of two values, a text and a text or an integer. `freed` pages hold older
-    /// copies, which count only where there is no other.
-    [[nodiscard]] Rows Read(const std::string& file, const std::set<std::uint32_t>& freed) const {
-        std::map<std::string, std::pair<std::pair<bool, std::int64_t>, Value>> newest;
+    /// The newest whole copy of each row of two values, a text and a text or an integer: one on the `table` leaves
+    /// wins, then one off the `freed` pages, then the larger rowid.
+    [[nodiscard]] Rows Read(const std::string& file, const std::set<std::uint32_t>& freed,
+                            const std::set<std::uint32_t>& table) const {
+        using Age = std::tuple<bool, bool, std::int64_t>;
+        std::map<std::string, std::pair<Age, Value>> newest;
         for (const Cell& cell : Cells(file)) {
             if (!cell.whole || cell.values.size() != 2 || !cell.values[0] || !cell.values[1] ||
                 !std::holds_alternative<std::string>(*cell.values[0])) {
                 continue;
             }
-            const std::pair<bool, std::int64_t> age{!freed.contains(cell.page), cell.rowid};
+            const Age age{table.contains(cell.page), !freed.contains(cell.page), cell.rowid};
             const auto [entry, added] =
                 newest.try_emplace(std::get<std::string>(*cell.values[0]), age, *cell.values[1]);
             if (!added && entry->second.first < age) entry->second = {age, *cell.values[1]};
@@ -99,8 +117,8 @@ public:
         return rows;
     }
 
-    /// As `Read`, with the sound copy's freelist.
-    [[nodiscard]] Rows Read(const std::string& file) const { return Read(file, freed_); }
+    /// As `Read`, with the sound copy's freelist and table.
+    [[nodiscard]] Rows Read(const std::string& file) const { return Read(file, freed_, tableLeaves_); }
 
 private:
     static std::uint32_t Number(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -208,6 +226,7 @@ private:
     std::size_t usable_ = 0;
     std::set<std::uint32_t> freed_;
     std::set<std::uint32_t> freedLeaves_;
+    std::set<std::uint32_t> tableLeaves_;
 };
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ranges>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,10 @@ constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalSuffix = "-journal";
 constexpr std::string_view kRebuiltSuffix = "-rebuilt";
 constexpr std::string_view kNoticeName = "store-damaged.txt";
+/// What the notice adds after the name when a read of the damaged file failed.
+constexpr std::string_view kReadInPart = "\nnot read in full";
+/// How many of the keys restored from older copies the log names.
+constexpr std::size_t kKeysNamed = 5;
 /// The header that every store file begins with.
 constexpr std::uintmax_t kHeaderSize = 100;
 /// How this game has always made its table. A table of that name made any other way is another program's.
@@ -101,11 +106,11 @@ fs::path NoticeIn(const fs::path& folder) {
 
 /// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
 /// if a crash left one.
-fs::path MoveAside(const fs::path& file, const fs::path& replacement) {
+fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readInFull) {
     const fs::path target = UnreadableName(file);
     // First, so that no kill can leave the mended store in place unannounced.
     const fs::path notice = NoticeIn(file.parent_path());
-    WriteFileDurably(notice, target.filename().string());
+    WriteFileDurably(notice, target.filename().string() + std::string(readInFull ? "" : kReadInPart));
     // With a second link there is a store at every moment. Not every file system has them.
     std::error_code error;
     fs::create_hard_link(file, target, error);
@@ -157,7 +162,7 @@ public:
             !error && size != Number("PRAGMA page_count") * Number("PRAGMA page_size")) {
             throw SqliteFailure{SQLITE_CORRUPT, "its size is not that of its pages"};
         }
-        SetSynchronous();
+        PrepareWrites();
         if (Query("SELECT count(*) FROM sqlite_master") == "0") Query(kTableSql);
         // A table of another shape, or a view, takes no save: the file is another program's.
         if (Query("SELECT sql FROM sqlite_master WHERE name = 'store'") != kTableSql) {
@@ -169,22 +174,24 @@ public:
         return values;
     }
 
-    /// Makes a sound store at `target` of the rows that can still be read in a damaged one, and gives them.
-    static Values Rebuild(const fs::path& damaged, const fs::path& target) {
-        Values values;
-        PastDamage([&] { Database(damaged).Salvage(values); });
+    /// Makes a sound store at `target` of the rows that can still be read in a damaged one, and gives them, with what
+    /// kept the damaged file from being read in full, if anything.
+    static std::pair<Values, std::string> Rebuild(const fs::path& damaged, const fs::path& target) {
+        std::pair<Values, std::string> mended;
+        auto& [values, failedRead] = mended;
+        PastDamage([&] { failedRead = Database(damaged).Salvage(values); });
 
         std::error_code ignored;  // What a crash left of an earlier attempt, if anything.
         fs::remove(target, ignored);
         Database rebuilt(target);
         std::ignore = rebuilt.Load();
         rebuilt.Write(values, std::views::keys(values));
-        return values;
+        return mended;
     }
 
     /// For a file that `Rebuild` has just written and committed, and that holds what it gave: ready for writes, without
     /// checking and reading the whole file again.
-    void Adopt() { SetSynchronous(); }
+    void Adopt() { PrepareWrites(); }
 
     /// Writes what `values` holds for each of the `keys`, and deletes those that it lacks.
     void Write(const Values& values, const std::ranges::input_range auto& keys) {
@@ -211,8 +218,12 @@ public:
     }
 
 private:
-    /// Every commit is on the disk, with the folder's note of its journal's removal, before `Flush` returns.
-    void SetSynchronous() { Query("PRAGMA synchronous = EXTRA"); }
+    /// Every commit is on the disk, with the folder's note of its journal's removal, before `Flush` returns; and what a
+    /// write deletes or replaces is blanked, whatever the library's default, so that no older copy outlives it.
+    void PrepareWrites() {
+        Query("PRAGMA synchronous = EXTRA");
+        Query("PRAGMA secure_delete = ON");
+    }
 
     [[nodiscard]] bool IsReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
 
@@ -221,25 +232,44 @@ private:
     }
 
     /// From the rows on the file's leaf pages, so that a bad page costs only the rows on it, whatever pages lead to
-    /// them.
-    void Salvage(Values& values) {
+    /// them. Gives what kept the file from being read in full, if anything.
+    std::string Salvage(Values& values) {
         // Asked first, as reading the file through the library rolls back what a crash left in a journal.
-        std::optional<std::string> kind;
+        bool othersFile = false;
         PastDamage([&] {
             Query("PRAGMA writable_schema = ON");  // Lets the schema of a file that was cut short be read.
-            kind = Query("SELECT type FROM sqlite_master WHERE name = 'store'");
+            // Only a whole schema that names things, none of them the game's table, is another program's: an empty
+            // one, one that a wrong page size in the header makes of blanks, or one whose entry for the table lost a
+            // letter of its name, is page 1's damage, and the leaves still hold the rows. A table of another shape
+            // under the game's name keeps the rows of the game's shape.
+            const std::string gamesTable = kTableSql;
+            Statement schema(connection_.get(),
+                             "SELECT count(*), "
+                             "coalesce(sum(type IN ('table', 'index', 'view', 'trigger') AND typeof(name) = 'text' AND "
+                             "name <> '' AND typeof(tbl_name) = 'text' AND (type = 'index' OR typeof(sql) = 'text')), "
+                             "0), "
+                             "coalesce(max(type = 'table' AND (name = 'store' OR sql = ?)), 0) FROM sqlite_master");
+            schema.Bind(1, gamesTable);
+            othersFile = schema.Step() && schema.Int(0) > 0 && schema.Int(1) == schema.Int(0) && schema.Int(2) == 0;
         });
-        // A schema that can be read and has no such table: another program's file, which holds none of the player's.
-        if (kind && *kind != "table") return;
+        if (othersFile) return {};
+        auto [rows, failedRead] = ReadStoreRows(file_, "store");
+        std::vector<std::string> older;
         // Node by node, so that the rows are held once: a store may have millions.
-        for (auto rows = ReadStoreRows(file_); !rows.empty();) {
+        while (!rows.empty()) {
             auto row = rows.extract(rows.begin());
-            if (row.mapped().older) {
-                LogWarning(
-                    fmt::format("The damaged save file held only an older copy of {}, which is restored.", row.key()));
-            }
+            if (row.mapped().older) older.push_back(row.key());
             values.insert_or_assign(values.end(), std::move(row.key()), std::move(row.mapped().value));
         }
+        if (!older.empty()) {
+            const std::size_t named = std::min(older.size(), kKeysNamed);
+            LogWarning(
+                fmt::format("The damaged save file held only older copies of {} key{}, which are restored: {}{}.",
+                            older.size(), older.size() == 1 ? "" : "s",
+                            fmt::join(older.begin(), older.begin() + static_cast<std::ptrdiff_t>(named), ", "),
+                            older.size() > named ? fmt::format(" and {} more", older.size() - named) : ""));
+        }
+        return failedRead;
     }
 
     /// The first value that the statement gives, if any.
@@ -266,6 +296,7 @@ void KeyValueStore::Open(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     database_.reset();
     movedAside_.reset();
+    movedAsideInFull_ = true;
     const auto load = [&] {
         auto database = std::make_unique<Database>(file);
         values_ = database->Load();
@@ -283,10 +314,11 @@ void KeyValueStore::Open(const fs::path& folder) {
                 fs::remove(rebuilt, ignored);
                 fs::remove(fs::path(rebuilt) += kJournalSuffix, ignored);
             };
-            Values mended;
+            std::pair<Values, std::string> mended;
             try {
                 mended = Database::Rebuild(file, rebuilt);
-                movedAside_ = MoveAside(file, rebuilt);
+                movedAside_ = MoveAside(file, rebuilt, mended.second.empty());
+                movedAsideInFull_ = mended.second.empty();
             } catch (const SqliteFailure& failure) {
                 leaveNothingBehind();
                 throw Error("The save file {} is damaged, and no mended copy of it could be written: {}.",
@@ -298,8 +330,12 @@ void KeyValueStore::Open(const fs::path& folder) {
             // Opened again under its own name, so that a journal of the next write is found where it belongs.
             auto database = std::make_unique<Database>(file);
             database->Adopt();
-            values_ = std::move(mended);
+            values_ = std::move(mended.first);
             database_ = std::move(database);
+            if (!movedAsideInFull_) {
+                LogWarning(fmt::format("The damaged save file {} could not be read in full ({}): it is kept as {}.",
+                                       file.string(), mended.second, movedAside_->string()));
+            }
         }
     } catch (const SqliteFailure& failure) {
         throw Error("The save file {} cannot be opened: {}.", file.string(), failure.message);
@@ -307,7 +343,9 @@ void KeyValueStore::Open(const fs::path& folder) {
     changed_.clear();
     folder_ = folder;
     // Moved by an earlier run, which ended before the player was told.
-    if (const auto name = ReadFile(NoticeIn(folder)); !movedAside_ && name && !name->empty()) {
+    if (auto name = ReadFile(NoticeIn(folder)); !movedAside_ && name && !name->empty()) {
+        movedAsideInFull_ = !name->ends_with(kReadInPart);
+        if (!movedAsideInFull_) name->resize(name->size() - kReadInPart.size());
         movedAside_ = folder / *name;
     }
 }
@@ -317,6 +355,7 @@ void KeyValueStore::ForgetMovedAside() {
     std::error_code ignored;  // Then the player is told again at the next start.
     fs::remove(NoticeIn(folder_), ignored);
     movedAside_.reset();
+    movedAsideInFull_ = true;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

@@ -28,6 +28,9 @@ public:
     void Open(const std::filesystem::path& folder);
     /// Where `Open`, in this run or an earlier one, put a store file that was damaged, until `ForgetMovedAside`.
     [[nodiscard]] const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+    /// False when a read of the file of `MovedAside` failed, so that the keys on the pages that it could not read are
+    /// missing.
+    [[nodiscard]] bool MovedAsideReadInFull() const { return movedAsideInFull_; }
     /// Once the player has been told of `MovedAside`: no later `Open` reports it again.
     void ForgetMovedAside();
 
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Database> database_;
     std::filesystem::path folder_;
     std::optional<std::filesystem::path> movedAside_;
+    bool movedAsideInFull_ = true;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -15,13 +18,29 @@ struct StoreRow {
     std::int64_t rowid = 0;
     /// Found only on a page that the file had freed: a copy from before a later save.
     bool older = false;
+    /// On a page that a walk of the table's tree from its root reaches.
+    bool inTable = false;
+};
+
+struct StoreRows {
+    std::map<std::string, StoreRow, std::less<>> rows;
+    /// Empty when every read of the file succeeded; else which read failed first, and why. Rows on the pages that could
+    /// not be read are missing.
+    std::string failedRead;
 };
 
 /// Every row of a store file whose key (a text) and value (a text or an integer) are whole, read from the cells of its
-/// leaf pages, so that damage to the header, the schema or the pages above the leaves costs no row. Where a key is
-/// found more than once, the newest copy wins: one on the table's pages over one on a freed page, and then the later
-/// row, as each save gives a changed key a row after all others. Reads the file a few pages at a time; nothing when it
-/// cannot be read.
-[[nodiscard]] std::map<std::string, StoreRow, std::less<>> ReadStoreRows(const std::filesystem::path& file);
+/// leaf pages, so that damage to the header, the schema or the pages above the leaves costs no row.
+///
+/// The pages are cut as the header says unless the cells decode better under another layout. Where a key is found more
+/// than once, a copy on a page that a walk of `table`'s tree from its root reaches wins, then one that is not on the
+/// freelist, then the later row, as each save gives a changed key a row after all others. Each cell is read once, an
+/// overflow page serves one row at most (the better copy's), and the file is read a few pages at a time, so that the
+/// time and the memory grow with the file, whatever it holds. Nothing when it cannot be opened.
+[[nodiscard]] StoreRows ReadStoreRows(const std::filesystem::path& file, std::string_view table);
+
+/// The call through which `ReadStoreRows` takes a file's bytes: `pread`, unless a test puts one that fails in its
+/// place.
+extern ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset);
 
 }  // namespace engine

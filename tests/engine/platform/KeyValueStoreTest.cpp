@@ -10,6 +10,8 @@
 #include <map>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreRows.h"
+#include "support/HostileStore.h"
 #include "support/RuntimeTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -218,6 +220,87 @@ TEST_F(KeyValueStoreTest, AFileCutShortKeepsEveryRowThatCanStillBeReadOnItsOwn) 
         }
         EXPECT_EQ(keys, readable);
     }
+}
+
+TEST_F(KeyValueStoreTest, AHostileFileIsMendedIntoNoMoreThanItHolds) {
+    constexpr std::size_t kBytes = 1 << 20;
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::size_t rows;
+    } cases[] = {
+        {"leaves whose cell pointers repeat one cell", test::HostileStore::RepeatedCells(kBytes), 16},
+        {"rows that share one chain of overflow pages", test::HostileStore::SharedChain(kBytes), 1},
+    };
+    for (const auto& [hostile, bytes, rows] : cases) {
+        SCOPED_TRACE(hostile);
+        std::filesystem::remove_all(folder.Path());
+        WriteFileDurably(file, bytes);
+        const auto& mended = Reopen();
+        ASSERT_TRUE(mended.MovedAside());
+        std::size_t kept = 0;
+        for (const auto& key : mended.Keys()) kept += key.size() + mended.GetString(key).size();
+        EXPECT_LE(kept, kBytes);
+        EXPECT_EQ(mended.Keys().size(), rows);
+        // The one whose copy ranks first, by its rowid.
+        if (rows == 1) {
+            EXPECT_THAT(mended.Keys(), ::testing::ElementsAre("Row255"));
+        }
+    }
+}
+
+TEST_F(KeyValueStoreTest, ADeletedOrReplacedValueLeavesNoCopyInTheFile) {
+    // As a library whose default keeps what is deleted would open it.
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* connection, char**, const void*) {
+        return sqlite3_exec(connection, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+    }));
+    auto& store = Reopen();
+    store.SetString("deleted", std::string(20000, 'd'));
+    store.SetString("replaced", "the first value");
+    ASSERT_TRUE(store.Flush());
+    store.DeleteKey("deleted");
+    store.SetString("replaced", "the second value");
+    ASSERT_TRUE(store.Flush());
+    sqlite3_reset_auto_extension();
+    const std::string bytes = *ReadFile(file);
+    EXPECT_EQ(bytes.find(std::string(100, 'd')), std::string::npos);
+    EXPECT_EQ(bytes.find("the first value"), std::string::npos);
+    EXPECT_NE(bytes.find("the second value"), std::string::npos);
+}
+
+TEST_F(KeyValueStoreTest, AReadThatFailsIsToldAndTheRestOfTheFileIsStillRead) {
+    auto& store = Reopen();
+    for (int key = 0; key < 3000; ++key) store.SetString(fmt::format("{:04}", key), std::string(100, 'v'));
+    ASSERT_TRUE(store.Flush());
+    const std::string damaged = std::string(4096, '\0') + ReadFile(file)->substr(4096);
+    WriteFileDurably(file, damaged);
+
+    // A disk that cannot give the bytes of the third 64 KiB.
+    static constexpr off_t kBad = 2 << 16;
+    storeFileRead = [](int descriptor, void* buffer, std::size_t length, off_t offset) -> ssize_t {
+        if (offset >= kBad + (1 << 16) || offset + static_cast<off_t>(length) <= kBad) {
+            return pread(descriptor, buffer, length, offset);
+        }
+        if (offset < kBad) return pread(descriptor, buffer, static_cast<std::size_t>(kBad - offset), offset);
+        errno = EIO;
+        return -1;
+    };
+    logLines.clear();
+    const auto& mended = Reopen();
+    storeFileRead = pread;
+    ASSERT_TRUE(mended.MovedAside());
+    EXPECT_EQ(ReadFile(*mended.MovedAside()), damaged);
+    EXPECT_FALSE(mended.MovedAsideReadInFull());
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("could not be read in full")));
+    EXPECT_LT(mended.Keys().size(), 3000);
+    EXPECT_TRUE(mended.HasKey("0000"));
+    EXPECT_TRUE(mended.HasKey("2999"));
+
+    auto& afterAKill = Reopen();  // Until the player has been told.
+    EXPECT_FALSE(afterAKill.MovedAsideReadInFull());
+    afterAKill.ForgetMovedAside();
+    EXPECT_TRUE(afterAKill.MovedAsideReadInFull());
+    EXPECT_FALSE(Reopen().MovedAside());
 }
 
 TEST_F(KeyValueStoreTest, AnotherProgramsFileOfManyRowsIsSetAsideAtOnce) {
