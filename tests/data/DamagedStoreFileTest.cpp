@@ -30,7 +30,6 @@ protected:
     /// the player delete it all then and save a new game, through a library that keeps deleted rows on freed pages:
     /// the new game's rows begin again at rowid 1, below the deleted copies.
     void SaveLateGame(int extraRows, bool overDeleted) {
-        const Documents newGame = Save();
         MakeLateGame();
         engine::KeyValueStore store;
         store.Open(folder.Path());
@@ -56,18 +55,26 @@ protected:
         store.DeleteKey("Scratch");
         ASSERT_TRUE(store.Flush());
         if (overDeleted) {
+            // As the game deletes and writes, one key at a time, each time in a transaction of its own.
             sqlite3* connection = nullptr;
             sqlite3_open(file.c_str(), &connection);
-            sqlite3_exec(connection, "PRAGMA secure_delete = OFF; BEGIN; DELETE FROM store", nullptr, nullptr, nullptr);
-            for (const auto& [key, text] : newGame) {
-                sqlite3_stmt* insert = nullptr;
-                sqlite3_prepare_v2(connection, "INSERT INTO store VALUES (?, ?)", -1, &insert, nullptr);
-                sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_STATIC);
-                sqlite3_bind_text(insert, 2, text.c_str(), -1, SQLITE_STATIC);
-                EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
-                sqlite3_finalize(insert);
-            }
-            EXPECT_EQ(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_exec(connection, "PRAGMA secure_delete = OFF", nullptr, nullptr, nullptr);
+            const auto write = [&](const char* sql, const Documents& rows) {
+                sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr);
+                for (const auto& [key, text] : rows) {
+                    sqlite3_stmt* statement = nullptr;
+                    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+                    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_STATIC);
+                    sqlite3_bind_text(statement, 2, text.c_str(), -1, SQLITE_STATIC);
+                    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+                    sqlite3_finalize(statement);
+                }
+                EXPECT_EQ(sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            };
+            Documents all;
+            for (const auto& key : store.Keys()) all[key];
+            write("DELETE FROM store WHERE key = ?1 AND ?2 IS NOT NULL", all);
+            write("REPLACE INTO store VALUES (?, ?)", newGame);
             sqlite3_close(connection);
         }
         whole = *engine::ReadFile(file);
@@ -146,12 +153,14 @@ protected:
         for (const auto& cell : sound.Cells(whole)) {
             if (!sound.Freed().contains(cell.page) && cell.overflow.size() > chain.size()) chain = cell.overflow;
         }
-        std::string looped = whole;
-        const std::uint32_t start = chain.front();
-        looped.replace((chain[chain.size() - 2] - 1) * pageSize, 4,
-                       std::string{static_cast<char>(start >> 24), static_cast<char>(start >> 16 & 0xFF),
-                                   static_cast<char>(start >> 8 & 0xFF), static_cast<char>(start & 0xFF)});
-        damages.push_back({"an overflow page", looped, whole, 1});
+        if (chain.size() >= 2) {  // A new game's documents are short.
+            std::string looped = whole;
+            const std::uint32_t start = chain.front();
+            looped.replace((chain[chain.size() - 2] - 1) * pageSize, 4,
+                           std::string{static_cast<char>(start >> 24), static_cast<char>(start >> 16 & 0xFF),
+                                       static_cast<char>(start >> 8 & 0xFF), static_cast<char>(start & 0xFF)});
+            damages.push_back({"an overflow page", looped, whole, 1});
+        }
         damages.push_back({"a cut inside the last page", whole.substr(0, whole.size() - 1), whole, std::nullopt});
         const std::uint32_t lastLeaf = sound.PagesOfKind(13).back();
         damages.push_back({"a cut through the last leaf", whole.substr(0, (lastLeaf - 1) * pageSize + pageSize / 2),
@@ -181,11 +190,14 @@ protected:
     }
 
     const std::filesystem::path file = folder.Path() / "store.db";
+    /// A new player's documents, as a new game saves them.
+    Documents newGame;
     std::string earlier;
     std::string whole;
 };
 
 TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
+    newGame = Save();
     int shown = 0;
     for (const auto& [extraRows, overDeleted] : {std::pair{0, false}, {20000, false}, {0, true}, {20000, true}}) {
         const std::string store = fmt::format("{} extra rows{}", extraRows, overDeleted ? ", over a deleted game" : "");
@@ -235,15 +247,15 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
                                        std::size(kDocumentKeys)));
 
             // Only there, and the player's date is that of the first save; the log says so once, however many keys
-            // were restored.
-            const bool restored = expected.contains("TimeFile") && expected.at("TimeFile") != rows.at("TimeFile");
-            EXPECT_EQ(restored, restoresTheFirstDate);
+            // were restored. Over a deleted game, where the new game's rows are lost, the deleted game's come back.
             const auto older = std::ranges::count_if(logLines, [](const std::string& line) {
-                return line.find("held only older copies of") != std::string::npos;
+                return line.find("older cop") != std::string::npos;
             });
             EXPECT_LE(older, 1);
-            if (restored) {
-                EXPECT_EQ(older, 1);
+            if (!overDeleted) {
+                const bool restored = expected.contains("TimeFile") && expected.at("TimeFile") != rows.at("TimeFile");
+                EXPECT_EQ(restored, restoresTheFirstDate);
+                EXPECT_EQ(older, restored ? 1 : 0);
             }
         }
     }

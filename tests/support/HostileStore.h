@@ -5,8 +5,9 @@
 
 namespace test {
 
-/// Store files made to cost a mend the most, of 4096-byte pages: page 1 holds a header and an empty schema, and the
-/// leaves hold rows "Row000", "Row001" and so on whose values are long texts of 'x'.
+/// Store files made to cost a mend the most, of 4096-byte pages: page 1 holds a header and the schema of the game's
+/// table with its root on page 2, and the leaves hold rows "Row000", "Row001" and so on whose values are long texts of
+/// 'x'.
 class HostileStore {
 public:
     static constexpr std::size_t kPageSize = 4096;
@@ -77,9 +78,14 @@ private:
         page.resize(56, '\0');
         page += Number(1, 4);  // UTF-8.
         page.resize(100, '\0');
-        page += LeafHeader(0, kPageSize);
-        page.resize(kPageSize, '\0');
-        return page;
+        const std::string sql = "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+        const std::string types =
+            Varint(13 + 2 * 5) + Varint(13 + 2 * 5) + Varint(13 + 2 * 5) + Varint(1) + Varint(13 + 2 * sql.size());
+        const std::string record = Varint(1 + types.size()) + types + "tablestorestore" + Number(2, 1) + sql;
+        const std::string cell = Varint(record.size()) + Varint(1) + record;
+        page += LeafHeader(1, kPageSize - cell.size()) + Number(kPageSize - cell.size(), 2);
+        page.resize(kPageSize - cell.size(), '\0');
+        return page + cell;
     }
 
     static std::string LeafHeader(std::size_t cells, std::size_t content) {

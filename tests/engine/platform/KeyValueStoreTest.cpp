@@ -242,9 +242,9 @@ TEST_F(KeyValueStoreTest, AHostileFileIsMendedIntoNoMoreThanItHolds) {
         for (const auto& key : mended.Keys()) kept += key.size() + mended.GetString(key).size();
         EXPECT_LE(kept, kBytes);
         EXPECT_EQ(mended.Keys().size(), rows);
-        // The one whose copy ranks first, by its rowid.
+        // The one whose copy ranks first: on the root's leaf, then by its rowid.
         if (rows == 1) {
-            EXPECT_THAT(mended.Keys(), ::testing::ElementsAre("Row255"));
+            EXPECT_THAT(mended.Keys(), ::testing::ElementsAre("Row007"));
         }
     }
 }
