@@ -335,26 +335,28 @@ public:
     /// The leaves of the table whose root the schema on page 1 names `table`. A store's schema fits on that page.
     void MarkTable(std::string_view table) {
         const std::uint64_t root = RootOf(single_.Page(1), table);
+        // Each page is taken in once, whatever a damaged page says, so that the walk costs no more than the file.
         std::vector<bool> walked(pages_ + 1, false);
-        for (std::vector<std::uint64_t> next{root}; !next.empty();) {
+        std::vector<std::uint64_t> next;
+        const auto walk = [&](std::uint64_t number) {
+            if (number < 2 || number > pages_ || walked[number]) return;
+            walked[number] = true;
+            next.push_back(number);
+        };
+        for (walk(root); !next.empty();) {
             const std::uint64_t number = next.back();
             next.pop_back();
-            if (number < 2 || number > pages_ || walked[number]) continue;
-            walked[number] = true;
             const std::string_view page = single_.Page(number);
             if (page.size() < kInteriorHeaderSize || static_cast<std::uint8_t>(page[0]) != kTableInterior) {
                 inTable_[number] = !page.empty() && static_cast<std::uint8_t>(page[0]) == kTableLeaf;
                 continue;
             }
             const std::size_t usable = std::min(page.size(), layout_.usable);
-            std::vector<std::uint64_t> children{BigEndian(page, 8, 4)};
+            walk(BigEndian(page, 8, 4));
             const std::size_t cells = std::min(BigEndian(page, 3, 2), (usable - kInteriorHeaderSize) / 2);
             for (std::size_t at = kInteriorHeaderSize; at < kInteriorHeaderSize + 2 * cells; at += 2) {
-                if (const std::size_t cell = BigEndian(page, at, 2); cell + 4 <= usable) {
-                    children.push_back(BigEndian(page, cell, 4));
-                }
+                if (const std::size_t cell = BigEndian(page, at, 2); cell + 4 <= usable) walk(BigEndian(page, cell, 4));
             }
-            next.insert(next.end(), children.begin(), children.end());
         }
     }
 
@@ -397,7 +399,9 @@ private:
             return 0;
         }
         const std::string_view cells = page.substr(0, std::min(page.size(), layout_.usable));
-        for (std::size_t i = 0; i < PointerCount(page, kHeaderSize, layout_.usable); ++i) {
+        const std::size_t pointers = std::min(PointerCount(page, kHeaderSize, layout_.usable),
+                                              (cells.size() - kHeaderSize - kLeafHeaderSize) / 2);
+        for (std::size_t i = 0; i < pointers; ++i) {
             std::size_t at = BigEndian(page, kHeaderSize + kLeafHeaderSize + 2 * i, 2);
             const auto size = ReadVarint(cells, at);
             const auto rowid = ReadVarint(cells, at);
