@@ -248,9 +248,8 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
 
             // Only there, and the player's date is that of the first save; the log says so once, however many keys
             // were restored. Over a deleted game, where the new game's rows are lost, the deleted game's come back.
-            const auto older = std::ranges::count_if(logLines, [](const std::string& line) {
-                return line.find("older cop") != std::string::npos;
-            });
+            const auto older = std::ranges::count_if(
+                logLines, [](const std::string& line) { return line.find("older cop") != std::string::npos; });
             EXPECT_LE(older, 1);
             if (!overDeleted) {
                 const bool restored = expected.contains("TimeFile") && expected.at("TimeFile") != rows.at("TimeFile");
