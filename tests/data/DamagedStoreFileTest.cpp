@@ -132,14 +132,23 @@ protected:
         if (const std::size_t trunk = number(32) << 16 | number(34); trunk != 0) {
             damages.push_back({"the first trunk of the freelist", zeroed(whole, trunk), whole, 0});
         }
-        // A freed leaf that still holds rows, as the index's root.
-        for (const std::uint32_t freed : sound.FreedLeaves()) {
-            if (const std::size_t at = (freed - 1) * pageSize; whole[at] == 13 && number(at + 3) > 0) {
-                std::string copied = whole;
-                copied.replace((sound.Root("index") - 1) * pageSize, pageSize, whole, at, pageSize);
-                damages.push_back({"a freed leaf over the index's root", copied, whole, 0});
-                break;
+        // The freed leaf that holds the most documents of the deleted game, as the index's root.
+        std::map<std::uint32_t, int> documentsOnFreedLeaves;
+        for (const auto& cell : sound.Cells(whole)) {
+            if (sound.Freed().contains(cell.page) && cell.whole && !cell.values.empty() &&
+                std::ranges::any_of(kDocumentKeys, [&](const char* key) {
+                    return cell.values[0] == StoreFile::Value(std::string(key));
+                })) {
+                ++documentsOnFreedLeaves[cell.page];
             }
+        }
+        if (const auto most =
+                std::ranges::max_element(documentsOnFreedLeaves, {}, &std::pair<const std::uint32_t, int>::second);
+            most != documentsOnFreedLeaves.end()) {
+            std::string copied = whole;
+            copied.replace((sound.Root("index") - 1) * pageSize, pageSize, whole, (most->first - 1) * pageSize,
+                           pageSize);
+            damages.push_back({"a freed leaf over the index's root", copied, whole, 0});
         }
         for (const std::uint32_t interior : sound.PagesOfKind(5)) {
             if (interior != sound.Root()) {
