@@ -139,8 +139,6 @@ void ForEachPage(std::uint64_t offset, std::string_view chunk, bool last, std::s
 struct Layout {
     std::size_t pageSize = 0;
     std::size_t usable = 0;
-
-    bool operator==(const Layout&) const = default;
 };
 
 /// The layout that the header's fields give, whether or not the rest of the header holds.
