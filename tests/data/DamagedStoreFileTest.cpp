@@ -170,6 +170,28 @@ protected:
                                        static_cast<char>(start >> 8 & 0xFF), static_cast<char>(start & 0xFF)});
             damages.push_back({"an overflow page", looped, whole, 1});
         }
+        // A later row of the table names the end of an earlier row's chain as its own, too short for it: it may not
+        // spend the pages that the earlier row needs.
+        std::vector<StoreFile::Cell> longRows;
+        for (auto& cell : sound.Cells(whole)) {
+            if (sound.TableLeaves().contains(cell.page) && cell.whole && !cell.overflow.empty()) {
+                longRows.push_back(std::move(cell));
+            }
+        }
+        for (const auto& later : longRows) {
+            const auto earlier =
+                std::ranges::find_if(longRows, [&](const StoreFile::Cell& cell) { return cell.rowid < later.rowid; });
+            if (later.overflow.size() < 2 || earlier == longRows.end()) continue;
+            const std::size_t end =
+                earlier->overflow.size() - std::min(earlier->overflow.size(), later.overflow.size() - 1);
+            const std::uint32_t first = earlier->overflow[end];
+            std::string borrowed = whole;
+            borrowed.replace(later.firstOverflowAt, 4,
+                             std::string{static_cast<char>(first >> 24), static_cast<char>(first >> 16 & 0xFF),
+                                         static_cast<char>(first >> 8 & 0xFF), static_cast<char>(first & 0xFF)});
+            damages.push_back({"a later row's chain that ends an earlier row's", borrowed, whole, std::nullopt});
+            break;
+        }
         damages.push_back({"a cut inside the last page", whole.substr(0, whole.size() - 1), whole, std::nullopt});
         const std::uint32_t lastLeaf = sound.PagesOfKind(13).back();
         damages.push_back({"a cut through the last leaf", whole.substr(0, (lastLeaf - 1) * pageSize + pageSize / 2),

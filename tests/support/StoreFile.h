@@ -27,6 +27,7 @@ public:
         std::int64_t rowid = 0;
         std::vector<std::optional<Value>> values;  ///< Empty for a value of another kind (null, real, blob).
         std::vector<std::uint32_t> overflow;       ///< The pages that its payload spills onto.
+        std::size_t firstOverflowAt = 0;           ///< Where in the file it names the first of them.
         bool whole = false;                        ///< Its payload is all there and its record decodes.
     };
 
@@ -174,6 +175,7 @@ private:
         std::string payload(page.substr(at, local));
         if (local < *size) {
             if (at + local + 4 > page.size()) return;
+            cell.firstOverflowAt = (cell.page - 1) * pageSize_ + at + local;
             std::uint32_t next = Number(page, at + local, 4);
             while (payload.size() < *size) {
                 const std::string_view overflow = Page(file, next);

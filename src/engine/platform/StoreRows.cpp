@@ -308,6 +308,8 @@ public:
           freed_(pages_ + 1, false),
           inTable_(pages_ + 1, false),
           spent_(pages_ + 1, false),
+          next_(pages_ + 1, 0),
+          reach_(pages_ + 1, 0),
           single_(file, layout.pageSize, 1),
           chain_(file, layout.pageSize, kChainWindow) {}
 
@@ -360,9 +362,12 @@ public:
 
     std::map<std::string, StoreRow, std::less<>> ReadAll() {
         ForEachChunk(file_, [&](std::uint64_t offset, std::string_view chunk, bool last) {
-            ForEachPage(offset, chunk, last, layout_.pageSize,
-                        [&](std::uint64_t number, std::string_view page) { ReadLeaf(number, page); });
+            ForEachPage(offset, chunk, last, layout_.pageSize, [&](std::uint64_t number, std::string_view page) {
+                ReadLeaf(number, page);
+                NoteOverflow(number, page);
+            });
         });
+        MeasureChains();
         // The long rows last, the better copies first, so that a page that two chains share serves the better one.
         std::stable_sort(long_.begin(), long_.end(),
                          [](const LongRow& a, const LongRow& b) { return RankOf(a.row) > RankOf(b.row); });
@@ -374,10 +379,15 @@ public:
                     continue;
                 }
             }
+            // A chain too short for the row is not walked, so that it spends no page that a worse copy's chain
+            // needs. One that a better copy's pages cut short is, once, as pages walked are spent.
+            if (reach_[row.overflow] < row.size - row.payload.size()) continue;
             std::string payload = std::move(row.payload);
             if (FollowOverflow(row.overflow, row.size, payload)) Keep(std::move(payload), row.shape, row.row);
         }
         long_.clear();
+        reach_ = {};
+        next_ = {};
         return std::move(rows_);
     }
 
@@ -454,6 +464,54 @@ private:
         }
     }
 
+    /// What a chain of overflow pages needs of a page that is not a leaf: the number of the next, and its part.
+    void NoteOverflow(std::uint64_t number, std::string_view page) {
+        if (spent_[number] || page.size() < 4) return;
+        next_[number] = static_cast<std::uint32_t>(BigEndian(page, 0, 4));
+        reach_[number] = std::min(page.size(), layout_.usable) - 4;
+    }
+
+    /// Turns each page's part into the bytes that a chain from it holds before it ends, loops, leaves the file, or
+    /// runs into a leaf or a page that the file cuts short, as the pages' numbers of the next say: each page is
+    /// measured once.
+    void MeasureChains() {
+        const std::uint64_t full = layout_.usable - 4;
+        enum : std::uint8_t { kUnmeasured, kOnThisWalk, kMeasured };
+        std::vector<std::uint8_t> state(pages_ + 1, kUnmeasured);
+        std::vector<std::uint64_t> walk;
+        for (std::uint64_t start = 2; start <= pages_; ++start) {
+            std::uint64_t number = start;
+            bool ended = false;
+            while (state[number] == kUnmeasured) {
+                state[number] = kOnThisWalk;
+                walk.push_back(number);
+                const std::uint64_t next = next_[number];
+                if (reach_[number] < full || next < 2 || next > pages_ || spent_[next]) {
+                    ended = true;
+                    break;
+                }
+                number = next;
+            }
+            std::uint64_t beyond = 0;  // What the chain holds past the walk's last page.
+            if (!ended && state[number] == kOnThisWalk) {
+                // A loop: a chain that enters it holds each of its pages once, and then comes back to a spent one.
+                const auto loop = std::find(walk.begin(), walk.end(), number);
+                beyond = static_cast<std::uint64_t>(walk.end() - loop) * full;
+                for (auto page = loop; page != walk.end(); ++page) reach_[*page] = beyond;
+                for (auto page = loop; page != walk.end(); ++page) state[*page] = kMeasured;
+                walk.erase(loop, walk.end());
+            } else if (!ended) {
+                beyond = reach_[number];
+            }
+            for (auto page = walk.rbegin(); page != walk.rend(); ++page) {
+                reach_[*page] += beyond;
+                beyond = reach_[*page];
+                state[*page] = kMeasured;
+            }
+            walk.clear();
+        }
+    }
+
     /// Appends the rest of a payload of `size` bytes from its chain of overflow pages; false when the chain ends,
     /// loops, leaves the file or reaches a page that has served already, first. Each page that it reads is spent.
     bool FollowOverflow(std::uint64_t next, std::uint64_t size, std::string& payload) {
@@ -500,6 +558,10 @@ private:
     std::vector<bool> inTable_;
     /// The pages that serve a kept row, or that a chain has passed through: no other chain may use them.
     std::vector<bool> spent_;
+    /// Each page's number of the next page of a chain of overflow pages, as if it were one (0 for a leaf).
+    std::vector<std::uint32_t> next_;
+    /// The bytes of a payload that a chain from each page holds, as far as the pages tell.
+    std::vector<std::uint64_t> reach_;
     Pages single_;
     Pages chain_;
     std::vector<Cell> found_;
