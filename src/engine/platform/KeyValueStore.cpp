@@ -29,6 +29,8 @@ constexpr std::string_view kNoticeName = "store-damaged.txt";
 constexpr std::string_view kReadInPart = "\nnot read in full";
 /// How many of the keys restored from older copies the log names.
 constexpr std::size_t kKeysNamed = 5;
+/// The bytes of each of those keys that it shows.
+constexpr std::size_t kKeyShown = 40;
 /// The header that every store file begins with.
 constexpr std::uintmax_t kHeaderSize = 100;
 /// How this game has always made its table. A table of that name made any other way is another program's.
@@ -100,6 +102,21 @@ private:
 };
 
 /// Names the file that a damaged store was moved to, until the player has been told.
+/// A key as the log names it: a damaged file's key may be of any length and hold any bytes, and the line stays one
+/// short line.
+std::string Shown(std::string_view key) {
+    std::string shown;
+    for (const char byte : key.substr(0, kKeyShown)) {
+        shown += static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F ? '?' : byte;
+    }
+    // Not through a character of more than one byte.
+    while (shown.size() < key.size() && !shown.empty() &&
+           (static_cast<unsigned char>(key[shown.size()]) & 0xC0) == 0x80) {
+        shown.pop_back();
+    }
+    return shown.size() < key.size() ? shown + "..." : shown;
+}
+
 fs::path NoticeIn(const fs::path& folder) {
     return folder / kNoticeName;
 }
@@ -254,20 +271,19 @@ private:
         });
         if (othersFile) return {};
         auto [rows, failedRead] = ReadStoreRows(file_, "store");
-        std::vector<std::string> older;
+        std::size_t older = 0;
+        std::vector<std::string> named;
         // Node by node, so that the rows are held once: a store may have millions.
         while (!rows.empty()) {
             auto row = rows.extract(rows.begin());
-            if (row.mapped().older) older.push_back(row.key());
+            if (row.mapped().older && ++older <= kKeysNamed) named.push_back(Shown(row.key()));
             values.insert_or_assign(values.end(), std::move(row.key()), std::move(row.mapped().value));
         }
-        if (!older.empty()) {
-            const std::size_t named = std::min(older.size(), kKeysNamed);
+        if (older > 0) {
             LogWarning(
                 fmt::format("The damaged save file held only older copies of {} key{}, which are restored: {}{}.",
-                            older.size(), older.size() == 1 ? "" : "s",
-                            fmt::join(older.begin(), older.begin() + static_cast<std::ptrdiff_t>(named), ", "),
-                            older.size() > named ? fmt::format(" and {} more", older.size() - named) : ""));
+                            older, older == 1 ? "" : "s", fmt::join(named, ", "),
+                            older > named.size() ? fmt::format(" and {} more", older - named.size()) : ""));
         }
         return failedRead;
     }

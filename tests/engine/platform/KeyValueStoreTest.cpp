@@ -268,6 +268,33 @@ TEST_F(KeyValueStoreTest, ADeletedOrReplacedValueLeavesNoCopyInTheFile) {
     EXPECT_NE(bytes.find("the second value"), std::string::npos);
 }
 
+TEST_F(KeyValueStoreTest, TheLogNamesTheFirstKeysRestoredFromOlderCopiesInAFewWordsEach) {
+    auto& store = Reopen();
+    for (int key = 0; key < 200; ++key) store.SetString(fmt::format("{:04}", key), std::string(100, 'v'));
+    ASSERT_TRUE(store.Flush());
+    // The first of the keys named, and on the last leaf, which is not made a page of the freelist's list.
+    const std::string longKey = "-" + std::string(3000, 'k');
+    store.SetString(longKey, "v");
+    ASSERT_TRUE(store.Flush());
+    // Deleted by a library that leaves the freed pages as they were; then a new game, and the header's magic spoilt.
+    RunSql("PRAGMA secure_delete = OFF; DELETE FROM store; INSERT INTO store VALUES ('new', 'n');");
+    std::string damaged = *ReadFile(file);
+    damaged[0] = 's';
+    WriteFileDurably(file, damaged);
+
+    logLines.clear();
+    const auto& mended = Reopen();
+    ASSERT_TRUE(mended.MovedAside());
+    ASSERT_TRUE(mended.HasKey(longKey));
+    const auto line = std::ranges::find_if(
+        logLines, [](const std::string& line) { return line.find("older cop") != std::string::npos; });
+    ASSERT_NE(line, logLines.end());
+    EXPECT_LT(line->size(), 1000) << line->substr(0, 300);
+    EXPECT_THAT(*line, ::testing::HasSubstr("-kkk"));
+    EXPECT_THAT(*line, ::testing::HasSubstr("restored: -kkkk"));
+    EXPECT_THAT(*line, ::testing::HasSubstr("more."));
+}
+
 TEST_F(KeyValueStoreTest, AReadThatFailsIsToldAndTheRestOfTheFileIsStillRead) {
     auto& store = Reopen();
     for (int key = 0; key < 3000; ++key) store.SetString(fmt::format("{:04}", key), std::string(100, 'v'));
