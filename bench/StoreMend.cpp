@@ -40,8 +40,9 @@ void StoreMend(benchmark::State& state, const std::string& kind) {
             engine::WriteFileDurably(damaged, LargeStore(Workshop() / "large-sound.db"));
         } else {
             const std::size_t bytes = megabytes << 20;
-            engine::WriteFileDurably(damaged, kind == "repeated" ? test::HostileStore::RepeatedCells(bytes)
-                                                                 : test::HostileStore::SharedChain(bytes));
+            engine::WriteFileDurably(
+                damaged, kind == "shared" ? test::HostileStore::SharedChain(bytes)
+                                          : test::HostileStore::RepeatedCells(bytes, kind == "repeated-shared"));
         }
     }
     const fs::path folder = Workshop() / "open";
@@ -69,6 +70,12 @@ BENCHMARK_CAPTURE(StoreMend, repeated, std::string("repeated"))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(StoreMend, shared, std::string("shared"))
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(StoreMend, repeated - shared, std::string("repeated-shared"))
     ->Arg(4)
     ->Arg(16)
     ->Iterations(1)

@@ -12,19 +12,22 @@ class HostileStore {
 public:
     static constexpr std::size_t kPageSize = 4096;
 
-    /// 16 leaves, each with one row of its own chain of overflow pages, which the leaf's cell pointers all name.
-    static std::string RepeatedCells(std::size_t bytes) {
+    /// 16 leaves, each with one row of its own chain of overflow pages, which the leaf's cell pointers all name; or,
+    /// when `oneChain`, rows that all name one chain, which takes the rest of the file.
+    static std::string RepeatedCells(std::size_t bytes, bool oneChain = false) {
         const std::size_t pages = bytes / kPageSize;
         std::string file = FirstPage(pages);
         constexpr std::size_t kLeaves = 16;
+        if (oneChain) {
+            const std::size_t chain = pages - 1 - kLeaves;
+            for (std::size_t leaf = 0; leaf < kLeaves; ++leaf) file += RepeatingLeaf(Cell(leaf, chain, 2 + kLeaves));
+            file += Chain(chain, 2 + kLeaves);
+            file.resize(bytes, '\0');
+            return file;
+        }
         const std::size_t chain = (pages - 1 - kLeaves) / kLeaves;
         for (std::size_t leaf = 0; leaf < kLeaves; ++leaf) {
-            const std::string cell = Cell(leaf, chain, 1 + kLeaves + leaf * chain + 1);
-            const std::size_t at = kPageSize - cell.size();
-            std::string page = LeafHeader((at - 8) / 2, at);
-            while (page.size() < at) page += Number(at, 2);
-            page.resize(at, '\0');
-            file += page + cell;
+            file += RepeatingLeaf(Cell(leaf, chain, 1 + kLeaves + leaf * chain + 1));
         }
         for (std::size_t leaf = 0; leaf < kLeaves; ++leaf) file += Chain(chain, 1 + kLeaves + leaf * chain + 1);
         file.resize(bytes, '\0');
@@ -85,6 +88,15 @@ private:
         const std::string cell = Varint(record.size()) + Varint(1) + record;
         page += LeafHeader(1, kPageSize - cell.size()) + Number(kPageSize - cell.size(), 2);
         page.resize(kPageSize - cell.size(), '\0');
+        return page + cell;
+    }
+
+    /// A leaf whose cell pointers, as many as it has room for, all name its one cell.
+    static std::string RepeatingLeaf(const std::string& cell) {
+        const std::size_t at = kPageSize - cell.size();
+        std::string page = LeafHeader((at - 8) / 2, at);
+        while (page.size() < at) page += Number(at, 2);
+        page.resize(at, '\0');
         return page + cell;
     }
 

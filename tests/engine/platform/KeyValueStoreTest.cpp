@@ -228,11 +228,15 @@ TEST_F(KeyValueStoreTest, AHostileFileIsMendedIntoNoMoreThanItHolds) {
         const char* file;
         std::string bytes;
         std::size_t rows;
+        const char* kept;  ///< The one whose copy ranks first, where one chain serves them all: on the root's leaf,
+                           ///< then by its rowid.
     } cases[] = {
-        {"leaves whose cell pointers repeat one cell", test::HostileStore::RepeatedCells(kBytes), 16},
-        {"rows that share one chain of overflow pages", test::HostileStore::SharedChain(kBytes), 1},
+        {"leaves whose cell pointers repeat one cell", test::HostileStore::RepeatedCells(kBytes), 16, nullptr},
+        {"rows that share one chain of overflow pages", test::HostileStore::SharedChain(kBytes), 1, "Row007"},
+        {"leaves whose cell pointers repeat one cell, of one chain", test::HostileStore::RepeatedCells(kBytes, true), 1,
+         "Row000"},
     };
-    for (const auto& [hostile, bytes, rows] : cases) {
+    for (const auto& [hostile, bytes, rows, first] : cases) {
         SCOPED_TRACE(hostile);
         std::filesystem::remove_all(folder.Path());
         WriteFileDurably(file, bytes);
@@ -242,9 +246,8 @@ TEST_F(KeyValueStoreTest, AHostileFileIsMendedIntoNoMoreThanItHolds) {
         for (const auto& key : mended.Keys()) kept += key.size() + mended.GetString(key).size();
         EXPECT_LE(kept, kBytes);
         EXPECT_EQ(mended.Keys().size(), rows);
-        // The one whose copy ranks first: on the root's leaf, then by its rowid.
-        if (rows == 1) {
-            EXPECT_THAT(mended.Keys(), ::testing::ElementsAre("Row007"));
+        if (first != nullptr) {
+            EXPECT_THAT(mended.Keys(), ::testing::ElementsAre(first));
         }
     }
 }
