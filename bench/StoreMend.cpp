@@ -40,9 +40,9 @@ void StoreMend(benchmark::State& state, const std::string& kind) {
             engine::WriteFileDurably(damaged, LargeStore(Workshop() / "large-sound.db"));
         } else {
             const std::size_t bytes = megabytes << 20;
-            engine::WriteFileDurably(
-                damaged, kind == "shared" ? test::HostileStore::SharedChain(bytes)
-                                          : test::HostileStore::RepeatedCells(bytes, kind == "repeated-shared"));
+            engine::WriteFileDurably(damaged, kind == "shared"
+                                                  ? test::HostileStore::SharedChain(bytes)
+                                                  : test::HostileStore::RepeatedCells(bytes, kind == "one_chain"));
         }
     }
     const fs::path folder = Workshop() / "open";
@@ -75,7 +75,7 @@ BENCHMARK_CAPTURE(StoreMend, shared, std::string("shared"))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(StoreMend, repeated - shared, std::string("repeated-shared"))
+BENCHMARK_CAPTURE(StoreMend, one_chain, std::string("one_chain"))
     ->Arg(4)
     ->Arg(16)
     ->Iterations(1)
