@@ -35,8 +35,9 @@ struct StoreRows {
 /// The pages are cut as the header says unless the cells decode better under another layout. Where a key is found more
 /// than once, a copy on a page that a walk of `table`'s tree from its root reaches wins, then one that is not on the
 /// freelist, then the later row, as each save gives a changed key a row after all others. Each cell is read once, an
-/// overflow page serves one row at most (the better copy's), and the file is read a few pages at a time, so that the
-/// time and the memory grow with the file, whatever it holds. Nothing when it cannot be opened.
+/// overflow page serves one row at most (the better copy's), a chain that the pages show too short for its row is not
+/// followed, and the file is read a few pages at a time, so that the time and the memory grow with the file, whatever
+/// it holds. Nothing when it cannot be opened.
 [[nodiscard]] StoreRows ReadStoreRows(const std::filesystem::path& file, std::string_view table);
 
 /// The call through which `ReadStoreRows` takes a file's bytes: `pread`, unless a test puts one that fails in its
