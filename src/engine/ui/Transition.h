@@ -74,7 +74,7 @@ private:
         Channel channel = Channel::Attribute;
         Ease ease = Ease::QuadOut;
         bool hasFewKeys = false;
-        bool done = false;  ///< Written at its end: the time has passed `end`, and nothing writes it again.
+        bool done = false;  ///< Written at its end, so that nothing writes it again in this play.
     };
 
     /// Transitions of one kind that play together; see TransitionCohort.h.
