@@ -22,10 +22,10 @@ void Transition::Cohort::Open(const Transition& founder) {
     values_.assign(runs_.size(), 0);
     // What the runs have shown so far, which is the same for every transition that matches this one.
     looks_.assign(slots_, SharedLook{});
-    writesEach_ = false;
+    hasUnsharedRuns_ = false;
     for (const Run& run : founder.runs_) {
         const std::uint8_t parts = PartsOf(run.channel);
-        writesEach_ = writesEach_ || parts == 0;
+        hasUnsharedRuns_ = hasUnsharedRuns_ || parts == 0;
         if (!run.track->leads && time_ < run.start) continue;
         SharedLook& look = looks_[run.slot];
         if (const Object* object = run.object.Get(); object != nullptr && look.parts == 0) look.look = object->Shown();
@@ -126,7 +126,7 @@ bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
         Apply(run.channel, values_[r], looks_[run.slot]);
         moving_.push_back(r);
     }
-    if (!moving_.empty() && (writesEach_ || ownLooks_ > 0)) WriteEach();
+    if (!moving_.empty() && (hasUnsharedRuns_ || ownLooks_ > 0)) WriteEach();
     if (time_ < duration_) return true;
     End();
     return false;

@@ -61,7 +61,7 @@ private:
     float duration_ = 0;
     bool followsTimeScale_ = false;
     /// Some runs move what no look holds (a fill, an attribute), so that every member's objects are written each step.
-    bool writesEach_ = false;
+    bool hasUnsharedRuns_ = false;
 
     // The progress of all, and what it shows.
     float time_ = 0;      ///< What every member has been written up to, but for one that `writing_` has not reached.
