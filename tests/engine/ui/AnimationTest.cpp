@@ -332,7 +332,7 @@ TEST_F(AnimationTest, APlayOrStopThatAHandlerMakesDuringPlayWins) {
         EXPECT_EQ(pops[i]->GetTransition("t")->IsPlaying(), cases[i].playing) << cases[i].handler;
         EXPECT_NEAR(pops[i]->FindChild("body")->Shift().x, cases[i].dx, 0.5) << cases[i].handler;
     }
-    // What is disposed goes at the frame's end, and nothing of it is touched when the others end.
+    // Disposed, the copies are freed at the frame's end: the cohort that they played in holds nothing of them then.
     for (Component* pop : pops) pop->Dispose();
     RunSeconds(1);
     EXPECT_EQ(heard, "");
@@ -373,8 +373,8 @@ TEST_F(AnimationTest, AnObjectDisposedWhileItPlaysMayBeSetUntilTheFrameEnds) {
         "</component>");
     Component& pop = *AddCopies(main, 1)[0];
     Object& body = *pop.FindChild("body");
-    // All three end in one frame, in this order: the first disposes what the second moves, and the third has its
-    // cohort founded anew, for more objects, on what the second left.
+    // All three end in one frame, in this order: the first disposes what the second moves, and the handler of the third
+    // founds a cohort for more objects on the room that the second's has just left.
     main.GetTransition("first")->Play([&] { body.Dispose(); });
     pop.GetTransition("t")->Play();
     pop.GetTransition("u")->Play([&] {
