@@ -117,7 +117,7 @@ void Transition::ForEachTarget(const std::string& target, const Each& each) cons
 
 void Transition::Play(Callback<> onComplete, float delay) {
     if (cohort_ != nullptr) cohort_->Unseat(*this);
-    const std::uint32_t play = ++plays_;
+    const std::uint16_t play = ++plays_;
     onComplete_ = std::move(onComplete);
     playing_ = true;
     Rewind();
@@ -171,7 +171,7 @@ void Transition::Rewind() {
 
 void Transition::Advance(float realSeconds, float gameSeconds) {
     if (!playing_) return;
-    const std::uint32_t play = plays_;
+    const std::uint16_t play = plays_;
     Seek(time_ + (followsTimeScale_ ? gameSeconds : realSeconds));
     if (plays_ != play || time_ < duration_) return;
     if (automatic_ && !owner_->IsShown()) {
@@ -185,7 +185,7 @@ void Transition::Advance(float realSeconds, float gameSeconds) {
 
 void Transition::Seek(float time) {
     time_ = time;
-    const std::uint32_t play = plays_;
+    const std::uint16_t play = plays_;
     // A step that turns a page may have a handler play this again or stop it.
     for (std::size_t i = 0; i < runs_.size() && plays_ == play; ++i) {
         Run& run = runs_[i];

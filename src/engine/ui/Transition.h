@@ -118,7 +118,7 @@ private:
     bool scheduled_ = false;  ///< In the animator's list of those that loop.
     /// Counts the calls of `Play` and `Stop`. A call that writes, and so may call handlers, compares it afterwards to
     /// learn whether one that a handler made has taken over.
-    std::uint32_t plays_ = 0;
+    std::uint16_t plays_ = 0;  ///< Small, to keep the fields above and below in their lines.
     /// Its one seat while it plays in a cohort, and null otherwise; only the cohort's `Seat` and `Unseat` change them.
     Cohort* cohort_ = nullptr;
     std::size_t seat_ = 0;

@@ -169,20 +169,22 @@ void Transition::Cohort::WriteEach() {
 
 void Transition::Cohort::End() {
     // Each member's end reads it, its runs, its objects and its owner, all scattered in memory: they are asked for
-    // in two stages ahead, since the second needs what the first brought.
+    // in three stages ahead, since each stage needs what the one before brought.
     constexpr std::size_t kAhead = 8;
     for (std::size_t m = 0; m < members_.size(); ++m) {
-        if (const std::size_t ahead = m + (2 * kAhead); ahead < members_.size()) {
+        if (const std::size_t ahead = m + (3 * kAhead); ahead < members_.size()) {
             members_[ahead].Prefetch();
             if (slots_ > 0) objects_[ahead * slots_].PrefetchLifetime();
         }
+        if (const std::size_t ahead = m + (2 * kAhead); ahead < members_.size()) {
+            if (const Transition* member = members_[ahead].Get()) member->PrefetchSelf();
+            if (const Object* object = slots_ > 0 ? objects_[ahead * slots_].Get() : nullptr) object->PrefetchLook();
+        }
         if (const std::size_t ahead = m + kAhead; ahead < members_.size()) {
             if (const Transition* member = members_[ahead].Get()) {
-                member->PrefetchSelf();
                 member->PrefetchRuns();
                 __builtin_prefetch(member->owner_);
             }
-            if (const Object* object = slots_ > 0 ? objects_[ahead * slots_].Get() : nullptr) object->PrefetchLook();
         }
         Transition* member = members_[m].Get();
         if (member == nullptr) continue;
