@@ -60,6 +60,8 @@ public:
         __builtin_prefetch(bytes);
         __builtin_prefetch(bytes + 63);
     }
+    /// Asks the memory for what `Get` reads alone, for an object that may have gone.
+    void PrefetchLifetime() const { lifetime_.Prefetch(); }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {

@@ -189,6 +189,14 @@ bool DrawList::IsInClip(const Transform2D& transform, const Box2D& box) const {
     return HasArea(Intersection(clips_.back(), BoundsOf(CornersOf(box, transform))));
 }
 
+DrawList::LayerScope::LayerScope(DrawList& list, bool begins) : list_(begins ? &list : nullptr) {
+    if (list_ != nullptr) list_->BeginLayer();
+}
+
+DrawList::LayerScope::~LayerScope() {
+    if (list_ != nullptr) list_->EndLayer();
+}
+
 void DrawList::BeginLayer() {
     if (layerDepth_++ > 0) return;
     openLayer_ = static_cast<int>(layers_.size());

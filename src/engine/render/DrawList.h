@@ -129,10 +129,19 @@ public:
     /// Whether anything inside the box could show under the current clip; lets a long list skip its hidden rows.
     [[nodiscard]] bool IsInClip(const Transform2D& transform, const Box2D& box) const;
 
-    /// Until the matching `EndLayer`, what is added forms a layer; one inside another, or one that hosts an object,
-    /// is drawn in place.
-    void BeginLayer();
-    void EndLayer();
+    /// While it lives, what is added to the list forms a layer; one inside another, or one that hosts an object, is
+    /// drawn in place. It ends however its scope is left, so that no layer stays open.
+    class [[nodiscard]] LayerScope {
+    public:
+        /// Begins nothing unless `begins`.
+        explicit LayerScope(DrawList& list, bool begins = true);
+        ~LayerScope();
+        LayerScope(const LayerScope&) = delete;
+        LayerScope& operator=(const LayerScope&) = delete;
+
+    private:
+        DrawList* list_;
+    };
 
     [[nodiscard]] const std::vector<Quad>& Quads() const { return quads_; }
     [[nodiscard]] const std::vector<Run>& Runs() const { return runs_; }
@@ -141,6 +150,8 @@ public:
 private:
     void Add(Quad quad);
     Run& OpenRun();
+    void BeginLayer();
+    void EndLayer();
 
     std::vector<Quad> quads_;
     std::vector<Run> runs_;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
-#include "engine/ui/Transition.h"
+#include "engine/ui/TransitionCohort.h"
 #include "engine/ui/Tween.h"
 
 namespace engine::ui {
@@ -16,11 +16,7 @@ Animator::Animator() {
 }
 
 Animator::~Animator() {
-    for (const std::unique_ptr<Transition::Cohort>& cohort : cohorts_) {
-        for (Transition* member : cohort->members) {
-            if (member != nullptr) member->LeaveCohort();
-        }
-    }
+    for (const std::unique_ptr<Transition::Cohort>& cohort : cohorts_) cohort->Dissolve();
 }
 
 Tween& Animator::Start(std::unique_ptr<Tween> tween) {
@@ -28,22 +24,22 @@ Tween& Animator::Start(std::unique_ptr<Tween> tween) {
 }
 
 void Animator::Start(Transition& transition) {
-    if (!transition.loops_) {
-        for (std::size_t i = forming_; i < cohorts_.size(); ++i) {
-            if (transition.Matches(*cohorts_[i])) return transition.Join(*cohorts_[i]);
-        }
-        std::unique_ptr<Transition::Cohort>& cohort = cohorts_.emplace_back();
-        if (spare_.empty()) {
-            cohort = std::make_unique<Transition::Cohort>();
-        } else {
-            cohort = std::move(spare_.back());
-            spare_.pop_back();
-        }
-        transition.Found(*cohort);
-        transition.Join(*cohort);
+    if (transition.loops_) {
+        if (!std::exchange(transition.scheduled_, true)) transitions_.emplace_back(&transition);
         return;
     }
-    if (!std::exchange(transition.scheduled_, true)) transitions_.emplace_back(&transition);
+    for (std::size_t i = forming_; i < cohorts_.size(); ++i) {
+        if (cohorts_[i]->Admits(transition)) return cohorts_[i]->Seat(transition);
+    }
+    std::unique_ptr<Transition::Cohort>& cohort = cohorts_.emplace_back();
+    if (spare_.empty()) {
+        cohort = std::make_unique<Transition::Cohort>();
+    } else {
+        cohort = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    cohort->Open(transition);
+    cohort->Seat(transition);
 }
 
 std::vector<Tween*> Animator::TweensOf(const Object& target) const {
@@ -95,9 +91,7 @@ void Animator::Advance() {
         if (cohorts_[i]->Advance(realSeconds, gameSeconds)) {
             cohorts_[keptCohorts++] = std::move(cohorts_[i]);
         } else {
-            // Kept with its room, for a cohort of a later frame: hundreds of floating texts start in each.
-            cohorts_[i]->tracks.reset();
-            cohorts_[i]->targets.clear();
+            cohorts_[i]->Close();
             spare_.push_back(std::move(cohorts_[i]));
         }
     }

@@ -18,6 +18,7 @@ public:
     ~Animator() override;
 
     Tween& Start(std::unique_ptr<Tween> tween);
+    /// Steps a transition that has just been played, from the next frame, until it ends or is stopped.
     void Start(Transition& transition);
     [[nodiscard]] std::vector<Tween*> TweensOf(const Object& target) const;
 
@@ -28,9 +29,10 @@ private:
     std::vector<std::unique_ptr<Tween>> tweens_;
     /// Those that loop, each stepped by itself.
     std::vector<Handle<Transition>> transitions_;
-    /// The others, in cohorts; those from `forming_` on have not been stepped yet, so more may join them.
+    /// The others, in cohorts. Those from `forming_` on were founded since the last step, so more may join them.
     std::vector<std::unique_ptr<Transition::Cohort>> cohorts_;
     std::size_t forming_ = 0;
+    /// Cohorts that are over, kept with their room: a great battle founds hundreds in every frame.
     std::vector<std::unique_ptr<Transition::Cohort>> spare_;
 };
 

@@ -212,7 +212,7 @@ bool Component::SetAttribute(std::string_view name, const Value& value) {
 
 void Component::Draw(DrawList& list, const DrawState& state) const {
     const std::span<Object* const> children = DisplayedChildren();
-    if (layered_) list.BeginLayer();
+    const DrawList::LayerScope layer(list, layered_);
     if (clipped_) list.PushClip(state.transform, {{0, 0}, Size()});
     // The first few are asked for together, so that a small group waits on its children once.
     constexpr std::size_t kAhead = 4;
@@ -230,7 +230,6 @@ void Component::Draw(DrawList& list, const DrawState& state) const {
         child->Draw(list, inner);
     }
     if (clipped_) list.PopClip();
-    if (layered_) list.EndLayer();
 }
 
 void Component::Animate(float seconds) {

@@ -36,7 +36,7 @@ void Controller::SetPage(int page) {
             if (follower.kind == Kind::Attribute) {
                 object->Set(follower.values->attribute, follower.values->On(page_));
             } else {
-                const std::function<void(int)> follow = rare_->follows[follower.extra];
+                const std::function<void(int)> follow = rare_->follows[follower.rare];
                 follow(page_);
             }
         }
@@ -59,8 +59,7 @@ Controller::Rare& Controller::GetRare() {
 void Controller::Drive(Object& follower, std::function<void(int)> follow) {
     follow(page_);
     std::vector<std::function<void(int)>>& follows = GetRare().follows;
-    followers_.push_back(
-        {.object = &follower, .extra = static_cast<std::uint32_t>(follows.size()), .kind = Kind::Code});
+    followers_.push_back({.object = &follower, .rare = static_cast<std::uint32_t>(follows.size()), .kind = Kind::Code});
     follows.push_back(std::move(follow));
 }
 
@@ -81,8 +80,8 @@ void Controller::DriveDisplay(Object& follower, const std::vector<int>& pages) {
     }
     if (!beyond.empty()) {
         std::vector<std::vector<int>>& shownBeyond = GetRare().shownBeyond;
+        added.rare = static_cast<std::uint32_t>(shownBeyond.size());
         shownBeyond.push_back(std::move(beyond));
-        added.extra = static_cast<std::uint32_t>(shownBeyond.size());  // Counted from 1: 0 is none.
     }
     Display(followers_.emplace_back(std::move(added)), page_);
 }
@@ -91,8 +90,8 @@ void Controller::Display(Follower& follower, int page) const {
     bool shown = false;
     if (page < kBits) {
         shown = (follower.shownOn >> page & 1U) != 0;
-    } else if (follower.extra != 0) {
-        const std::vector<int>& beyond = rare_->shownBeyond[follower.extra - 1];
+    } else if (follower.rare != kNoRare) {
+        const std::vector<int>& beyond = rare_->shownBeyond[follower.rare];
         shown = std::ranges::find(beyond, page) != beyond.end();
     }
     const bool hides = !shown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,18 +60,23 @@ public:
 private:
     enum class Kind : std::uint8_t { Display, Attribute, Code };
 
+    static constexpr std::uint32_t kNoRare = std::numeric_limits<std::uint32_t>::max();
+
     /// Held side by side for a switch to walk: what few followers need lies apart, in `rare_`.
     struct Follower {
         Handle<Object> object;
         const PageValues* values = nullptr;  ///< Of one that follows in an attribute.
-        std::uint64_t shownOn = 0;           ///< Of one that is shown on some pages: a bit for each of the first 64,
-        std::uint32_t extra = 0;  ///< and where its later pages are in `rare_->shownBeyond`; or its code's place.
+        std::uint64_t shownOn = 0;           ///< Of one that is shown on some pages: a bit for each of the first 64.
+        /// Its entry in `rare_`, counted from 0: in `follows` for one that code drives, in `shownBeyond` for one that
+        /// is also shown on pages from 64 on. `kNoRare` for none.
+        std::uint32_t rare = kNoRare;
         Kind kind = Kind::Display;
         bool hides = false;
     };
+    /// What few followers need, made when the first asks.
     struct Rare {
-        std::vector<std::function<void(int)>> follows;
-        std::vector<std::vector<int>> shownBeyond;
+        std::vector<std::function<void(int)>> follows;  ///< What code does at each page.
+        std::vector<std::vector<int>> shownBeyond;      ///< Pages from 64 on that a follower is shown on.
     };
 
     /// Hides or shows the follower of `DriveDisplay` as the page wants it.

@@ -30,8 +30,8 @@ struct SharedLook {
 
     Look look;
     std::uint8_t parts = 0;  ///< Those that `look` gives.
-    /// The seats of the objects that have gone back to looks of their own since their transition last looked.
-    std::vector<std::uint32_t> leavers;
+    /// The seats of the objects that have taken looks of their own since the cohort that holds this last looked.
+    std::vector<std::uint32_t> departures;
 
     /// What an object whose own look is `own` shows.
     [[nodiscard]] Look Over(Look own) const {

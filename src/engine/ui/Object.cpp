@@ -37,6 +37,8 @@ void Object::RemoveFromParent() {
 
 void Object::Dispose() {
     if (std::exchange(disposed_, true)) return;
+    // The cohort that holds the look may end in this frame and lend its room to another, while this can still be set.
+    if (shared_ != nullptr) DropSharedLook();
     RemoveFromParent();
     EndLifetime();
     Instance<Stage>().NoteDisposal();
@@ -54,7 +56,7 @@ void Object::ShareLook(SharedLook& look, std::uint32_t seat) {
 }
 
 void Object::LeaveSharedLook() {
-    shared_->leavers.push_back(sharedSeat_);
+    shared_->departures.push_back(sharedSeat_);
     DropSharedLook();
 }
 

@@ -298,6 +298,9 @@ private:
     Vector2 origin_{0, 0};
     Look look_;
     /// Where a transition that plays along with copies of itself moves this object: it shows this, where it gives.
+    /// Set only while the object sits in a seat of a cohort under way, never a spare one (`sharedSeat_` among the
+    /// cohort's objects): it leaves as soon as anything else sets its look and when it is disposed, and the cohort lets
+    /// it go when its member leaves.
     SharedLook* shared_ = nullptr;
     std::uint32_t sharedSeat_ = 0;
     int hidingPages_ = 0;

@@ -10,7 +10,7 @@
 #include "engine/ui/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Markup.h"
-#include "engine/ui/Stage.h"
+#include "engine/ui/TransitionCohort.h"
 #include "engine/ui/Value.h"
 
 namespace engine::ui {
@@ -54,7 +54,7 @@ Transition::Transition(Component& owner, const Element& element) : owner_(&owner
 }
 
 Transition::~Transition() {
-    LeaveCohort();
+    if (cohort_ != nullptr) cohort_->Unseat(*this);
 }
 
 void Transition::ReadStep(const Element& step, std::vector<Track>& tracks) const {
@@ -116,18 +116,19 @@ void Transition::ForEachTarget(const std::string& target, const Each& each) cons
 }
 
 void Transition::Play(Callback<> onComplete, float delay) {
-    LeaveCohort();
+    if (cohort_ != nullptr) cohort_->Unseat(*this);
+    const std::uint16_t play = ++plays_;
     onComplete_ = std::move(onComplete);
     playing_ = true;
-    time_ = -delay;
     Rewind();
-    Seek(time_);
-    Instance<Animator>().Start(*this);
+    Seek(-delay);
+    if (plays_ == play) Instance<Animator>().Start(*this);
 }
 
 void Transition::Stop(bool toEnd) {
     if (!std::exchange(playing_, false)) return;
-    LeaveCohort();
+    ++plays_;
+    if (cohort_ != nullptr) cohort_->Unseat(*this);
     onComplete_ = {};
     if (toEnd) Seek(duration_);
 }
@@ -170,13 +171,10 @@ void Transition::Rewind() {
 
 void Transition::Advance(float realSeconds, float gameSeconds) {
     if (!playing_) return;
-    time_ += followsTimeScale_ ? gameSeconds : realSeconds;
-    Seek(time_);
-    if (time_ < duration_) return;
-    if (!loops_) {
-        playing_ = false;
-        std::exchange(onComplete_, {})();
-    } else if (automatic_ && !owner_->IsShown()) {
+    const std::uint16_t play = plays_;
+    Seek(time_ + (followsTimeScale_ ? gameSeconds : realSeconds));
+    if (plays_ != play || time_ < duration_) return;
+    if (automatic_ && !owner_->IsShown()) {
         playing_ = false;
     } else {
         time_ = duration_ > 0 ? std::fmod(time_, duration_) : 0;
@@ -187,200 +185,25 @@ void Transition::Advance(float realSeconds, float gameSeconds) {
 
 void Transition::Seek(float time) {
     time_ = time;
-    // A step that turns a page may have a handler play this again, which replaces the runs and resets the time.
-    for (std::size_t i = 0; i < runs_.size() && time == time_; ++i) {
+    const std::uint16_t play = plays_;
+    // A step that turns a page may have a handler play this again or stop it.
+    for (std::size_t i = 0; i < runs_.size() && plays_ == play; ++i) {
         Run& run = runs_[i];
         if (run.done || time < run.start) continue;
         Object* object = run.object.Get();
         if (object == nullptr) continue;
         run.done = time >= run.end;
-        const float progress = run.done ? 1 : Eased(run.ease, (time - run.start) / (run.end - run.start));
-        if (run.hasFewKeys) {
-            Apply(run.channel, glm::mix(run.keys[0], run.keys[1], progress), *run.track, *object);
-        } else {
-            Apply(*run.track, *object, progress);
-        }
+        Apply(run.channel, ValueAt(run, run.done ? 1 : Progress(run, time)), *run.track, *object);
     }
 }
 
-bool Transition::Matches(const Cohort& cohort) const {
-    if (cohort.definition != definition_ || cohort.time != time_ || cohort.duration != duration_ ||
-        cohort.followsTimeScale != followsTimeScale_ || cohort.runs.size() != runs_.size() || cohort.slots != slots_) {
-        return false;
-    }
-    if (cohort.tracks != tracks_ && *cohort.tracks != *tracks_) return false;
-    return std::ranges::equal(runs_, cohort.runs, [&](const Run& run, const Run& theirs) {
-        return run.track - tracks_->data() == theirs.track - cohort.tracks->data() && run.start == theirs.start &&
-               run.slot == theirs.slot && run.done == theirs.done;
-    });
+float Transition::Progress(const Run& run, float time) {
+    return Eased(run.ease, (time - run.start) / (run.end - run.start));
 }
 
-void Transition::Found(Cohort& cohort) const {
-    cohort.definition = definition_;
-    cohort.tracks = tracks_;
-    cohort.runs = runs_;
-    for (Run& run : cohort.runs) run.object = nullptr;
-    cohort.values.assign(runs_.size(), 0);
-    cohort.slots = slots_;
-    // What the runs have shown so far, which is the same for every transition that matches this one.
-    cohort.looks.assign(slots_, SharedLook{});
-    cohort.writesEach = false;
-    for (const Run& run : runs_) {
-        const std::uint8_t parts = PartsOf(run.channel);
-        cohort.writesEach = cohort.writesEach || parts == 0;
-        if (!run.track->leads && time_ < run.start) continue;
-        SharedLook& look = cohort.looks[run.slot];
-        if (const Object* object = run.object.Get(); object != nullptr && look.parts == 0) look.look = object->Shown();
-        look.parts |= parts;
-    }
-    cohort.members.clear();
-    cohort.targets.clear();
-    cohort.objects.clear();
-    cohort.sharing.clear();
-    cohort.strays = 0;
-    cohort.checked = Instance<Stage>().Disposals();
-    cohort.present = 0;
-    cohort.time = time_;
-    cohort.duration = duration_;
-    cohort.followsTimeScale = followsTimeScale_;
-}
-
-void Transition::Join(Cohort& cohort) {
-    cohort_ = &cohort;
-    seat_ = cohort.members.size();
-    cohort.members.push_back(this);
-    ++cohort.present;
-    const std::size_t first = cohort.targets.size();
-    cohort.targets.resize(first + slots_);
-    cohort.objects.resize(first + slots_);
-    cohort.sharing.resize(first + slots_, 0);
-    for (const Run& run : runs_) {
-        cohort.targets[first + run.slot] = run.object;
-        cohort.objects[first + run.slot] = run.object.Get();
-    }
-    for (std::size_t slot = 0; slot < slots_; ++slot) {
-        Object* object = cohort.objects[first + slot];
-        // What something else moves as well is written, so that the last to write wins as it would alone.
-        if (object == nullptr || object->shared_ != nullptr) {
-            if (object != nullptr) object->LeaveSharedLook();
-            ++cohort.strays;
-            continue;
-        }
-        object->ShareLook(cohort.looks[slot], static_cast<std::uint32_t>(first + slot));
-        cohort.sharing[first + slot] = 1;
-    }
-}
-
-void Transition::LeaveCohort() {
-    Cohort* cohort = std::exchange(cohort_, nullptr);
-    if (cohort == nullptr) return;
-    cohort->members[seat_] = nullptr;
-    --cohort->present;
-    time_ = cohort->time;
-    for (std::size_t i = 0; i < runs_.size(); ++i) runs_[i].done = cohort->runs[i].done;
-    // The objects keep what they show.
-    const std::size_t first = seat_ * cohort->slots;
-    for (std::size_t slot = 0; slot < cohort->slots; ++slot) {
-        const std::size_t seat = first + slot;
-        if (cohort->sharing[seat] == 0) {
-            --cohort->strays;
-            continue;
-        }
-        cohort->sharing[seat] = 0;
-        Object* object = cohort->targets[seat].Get();
-        if (object != nullptr && object->shared_ == &cohort->looks[slot] && object->sharedSeat_ == seat) {
-            object->DropSharedLook();
-        }
-    }
-}
-
-bool Transition::Cohort::Advance(float realSeconds, float gameSeconds) {
-    if (present == 0) return false;
-    time += followsTimeScale ? gameSeconds : realSeconds;
-    CountLeavers();
-    // What each run shows now, worked out once for every member, and written once where it is a look.
-    moving.clear();
-    const bool writes = writesEach || strays > 0;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        Run& run = runs[r];
-        if (run.done || time < run.start) continue;
-        run.done = time >= run.end;
-        const float progress = run.done ? 1 : Eased(run.ease, (time - run.start) / (run.end - run.start));
-        if (run.hasFewKeys) {
-            values[r] = glm::mix(run.keys[0], run.keys[1], progress);
-        } else {
-            values[r] = run.track->keys.empty() ? 0 : Sample(run.track->keys, progress);
-        }
-        Apply(run.channel, values[r], looks[run.slot]);
-        moving.push_back(r);
-    }
-    // Objects go only when disposed, so theirs are looked at only when some have been.
-    const Stage& stage = Instance<Stage>();
-    constexpr std::size_t kAhead = 96;
-    for (std::size_t m = 0; writes && m < members.size() && !moving.empty(); ++m) {
-        if (m + kAhead < members.size()) {
-            if (const Object* ahead = objects[((m + kAhead) * slots) + runs[moving.front()].slot])
-                ahead->PrefetchLook();
-        }
-        if (members[m] == nullptr) continue;
-        Guarded([&] {
-            for (const std::size_t r : moving) {
-                // A page that a step turns may have a handler play this member again, stop it, or dispose objects.
-                if (members[m] == nullptr) return;
-                if (stage.Disposals() != checked) Check(stage.Disposals());
-                const Run& run = runs[r];
-                const std::size_t seat = (m * slots) + run.slot;
-                if (sharing[seat] != 0 && PartsOf(run.channel) != 0) {
-                    // Unless a handler of this frame has just given it a look of its own: then it is written, as
-                    // it would be alone.
-                    if (looks[run.slot].leavers.empty()) continue;
-                    CountLeavers();
-                    if (sharing[seat] != 0) continue;
-                }
-                if (Object* object = objects[seat]) Apply(run.channel, values[r], *run.track, *object);
-            }
-        });
-    }
-    if (time < duration) return true;
-
-    // Each member's end reads it, its runs, its objects and its owner, all scattered in memory: they are asked for
-    // in two stages ahead, since the second needs what the first brought.
-    constexpr std::size_t kEndAhead = 8;
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        if (const std::size_t ahead = m + (2 * kEndAhead); ahead < members.size() && members[ahead] != nullptr) {
-            members[ahead]->PrefetchSelf();
-            if (slots > 0) targets[ahead * slots].Prefetch();
-        }
-        if (const std::size_t ahead = m + kEndAhead; ahead < members.size() && members[ahead] != nullptr) {
-            members[ahead]->PrefetchRuns();
-            __builtin_prefetch(members[ahead]->owner_);
-        }
-        Transition* member = members[m];
-        if (member == nullptr) continue;
-        member->LeaveCohort();
-        member->playing_ = false;
-        Guarded([&] { std::exchange(member->onComplete_, {})(); });
-    }
-    return false;
-}
-
-void Transition::Cohort::Check(std::uint64_t disposals) {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (!targets[i]) objects[i] = nullptr;
-    }
-    checked = disposals;
-}
-
-void Transition::Cohort::CountLeavers() {
-    for (SharedLook& look : looks) {
-        for (const std::uint32_t seat : look.leavers) {
-            if (sharing[seat] != 0) {
-                sharing[seat] = 0;
-                ++strays;
-            }
-        }
-        look.leavers.clear();
-    }
+float Transition::ValueAt(const Run& run, float progress) {
+    if (run.hasFewKeys) return glm::mix(run.keys[0], run.keys[1], progress);
+    return run.track->keys.empty() ? 0 : Sample(run.track->keys, progress);
 }
 
 void Transition::PrefetchSelf() const {

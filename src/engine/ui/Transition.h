@@ -30,9 +30,11 @@ public:
     [[nodiscard]] bool IsAutomatic() const { return automatic_; }
 
     /// Plays from the start. A run in progress is dropped with its handler. `onComplete` is called by the frame loop,
-    /// never inside this call.
+    /// never inside this call. What it writes at once may call handlers; a `Play` or `Stop` that one makes wins, and
+    /// this call then does no more.
     void Play(Callback<> onComplete = {}, float delay = 0);
-    /// Stops without calling the handler; with `toEnd`, leaves everything as the end would.
+    /// Stops without calling the handler; with `toEnd`, leaves everything as the end would, from wherever it is called.
+    /// A `Play` that a handler makes meanwhile wins.
     void Stop(bool toEnd = true);
     /// From the next `Play`, what names `target` moves `object` instead of the child of that name.
     void SetTarget(const std::string& target, Object& object);
@@ -72,46 +74,11 @@ private:
         Channel channel = Channel::Attribute;
         Ease ease = Ease::QuadOut;
         bool hasFewKeys = false;
-        bool done = false;
+        bool done = false;  ///< Written at its end, so that nothing writes it again in this play.
     };
 
-    /// Transitions of one kind that started in the same frame and wait alike, stepped together: what every frame
-    /// works out is worked out once for all of them, and written once. A great battle starts hundreds of floating
-    /// texts a frame, and plays thousands at once.
-    ///
-    /// Each object that the members move shows the cohort's look for its place among their objects, so that a frame
-    /// need not touch the objects at all. Those that cannot (another transition or a tween moves them too, or code
-    /// has set their look) are written one by one, as a transition alone would write them; so are properties other
-    /// than the look.
-    struct Cohort {
-        const Element* definition = nullptr;
-        std::shared_ptr<const std::vector<Track>> tracks;  ///< Those of the first to join, which the runs point to.
-        std::vector<Run> runs;                             ///< Their timing; the objects are in `targets`.
-        std::vector<float> values;                         ///< Of the runs, in the frame being stepped.
-        std::vector<std::size_t> moving;                   ///< The runs that move in that frame.
-        std::size_t slots = 0;                             ///< Objects for each member.
-        /// One for each slot, for all members. Its size is set once a cohort is founded, since objects point in.
-        std::vector<SharedLook> looks;
-        std::vector<Transition*> members;     ///< Null where one has left.
-        std::vector<Handle<Object>> targets;  ///< For each member, the object in each slot.
-        std::vector<std::uint8_t> sharing;    ///< Of each of those, whether it shows its slot's look.
-        std::size_t strays = 0;               ///< Of the objects of present members, how many do not.
-        bool writesEach = false;              ///< Some runs move what no shared look holds.
-        /// The same, as they were when `checked` objects had been disposed: while no more have been, they live.
-        std::vector<Object*> objects;
-        std::uint64_t checked = 0;
-        std::size_t present = 0;
-        float time = 0;
-        float duration = 0;
-        bool followsTimeScale = false;
-
-        /// Returns false once it is over: every member has completed or left.
-        bool Advance(float realSeconds, float gameSeconds);
-        /// Forgets the objects that have been disposed since they were last checked.
-        void Check(std::uint64_t disposals);
-        /// Those whose objects have gone back to looks of their own are written from now on.
-        void CountLeavers();
-    };
+    /// Transitions of one kind that play together; see TransitionCohort.h.
+    class Cohort;
 
     void ReadStep(const Element& step, std::vector<Track>& tracks) const;
     static void MarkLeadingTracks(std::vector<Track>& tracks);
@@ -119,15 +86,14 @@ private:
     template <class Each>
     void ForEachTarget(const std::string& target, const Each& each) const;
     void Rewind();
+    /// Steps one that loops, which plays alone.
     void Advance(float realSeconds, float gameSeconds);
+    /// Writes every run that has started and is not done, as it is at `time`. Stops early when a handler that this
+    /// calls plays or stops the transition: that call has taken over.
     void Seek(float time);
-    /// Whether this, just played, steps alike with the cohort's members.
-    [[nodiscard]] bool Matches(const Cohort& cohort) const;
-    /// Makes the cohort, which may have served before, one of this alone, which others that match may join.
-    void Found(Cohort& cohort) const;
-    void Join(Cohort& cohort);
-    /// Takes back the cohort's time and progress, to go on alone or to stop.
-    void LeaveCohort();
+    /// How far a run that has started and not ended is at `time`, eased.
+    [[nodiscard]] static float Progress(const Run& run, float time);
+    [[nodiscard]] static float ValueAt(const Run& run, float progress);
     static void Apply(const Track& track, Object& object, float progress);
     static void Apply(Channel channel, float value, const Track& track, Object& object);
     /// Does nothing for the channels that move no part of a look.
@@ -144,14 +110,18 @@ private:
     // What every frame reads comes first, so that it lies in one or two cache lines.
     std::vector<Run> runs_;
     float duration_ = 0;
-    float time_ = 0;
+    float time_ = 0;  ///< Into the play: negative while it waits. A cohort keeps it for its members.
     bool automatic_ = false;
     bool loops_ = false;
     bool followsTimeScale_ = false;
     bool playing_ = false;
-    bool scheduled_ = false;
+    bool scheduled_ = false;  ///< In the animator's list of those that loop.
+    /// Counts the calls of `Play` and `Stop`. A call that writes, and so may call handlers, compares it afterwards to
+    /// learn whether one that a handler made has taken over.
+    std::uint16_t plays_ = 0;  ///< Small, to keep the fields above and below in their lines.
+    /// Its one seat while it plays in a cohort, and null otherwise; only the cohort's `Seat` and `Unseat` change them.
     Cohort* cohort_ = nullptr;
-    std::size_t seat_ = 0;   ///< In the cohort.
+    std::size_t seat_ = 0;
     std::size_t slots_ = 0;  ///< The objects that the runs move.
     Component* owner_;
     const Element* definition_;

@@ -155,17 +155,19 @@ TEST_F(OverlayTest, ALayerLaidOverAtItsPlaceLooksAsIfItWereDrawnThere) {
     const auto fillList = [&](DrawList& into, bool layered) {
         into.AddRect({}, kAll, {kBlack});
         into.AddRect({}, {{0, 0}, {40, 64}}, {{0.2f, 0.5f, 0.9f, 1}});
-        if (layered) into.BeginLayer();
-        into.AddRect({}, {{4, 4}, {30, 30}}, {{1, 0, 0, 0.6f}});
-        into.AddImage({}, {{10, 10}, {44, 44}}, *glow, {{1, 1, 1, 0.7f}});
-        into.AddRect({}, {{20, 2}, {36, 40}}, {.Tint = {0, 0.3f, 0.2f, 1}, .Additive = true});
-        into.BeginLayer();  // Drawn in place, inside the outer one.
-        into.AddRect({}, {{2, 30}, {50, 50}}, {.Tint = {0.9f, 0.1f, 0.5f, 0.4f}, .Greyed = true});
-        into.EndLayer();
-        into.PushClip({}, {{24, 24}, {60, 60}});
-        into.AddRect({}, {{0, 0}, {64, 64}}, {{0, 1, 0, 0.3f}});
-        into.PopClip();
-        if (layered) into.EndLayer();
+        {
+            const DrawList::LayerScope layer(into, layered);
+            into.AddRect({}, {{4, 4}, {30, 30}}, {{1, 0, 0, 0.6f}});
+            into.AddImage({}, {{10, 10}, {44, 44}}, *glow, {{1, 1, 1, 0.7f}});
+            into.AddRect({}, {{20, 2}, {36, 40}}, {.Tint = {0, 0.3f, 0.2f, 1}, .Additive = true});
+            {
+                const DrawList::LayerScope inner(into);  // Drawn in place, inside the outer one.
+                into.AddRect({}, {{2, 30}, {50, 50}}, {.Tint = {0.9f, 0.1f, 0.5f, 0.4f}, .Greyed = true});
+            }
+            into.PushClip({}, {{24, 24}, {60, 60}});
+            into.AddRect({}, {{0, 0}, {64, 64}}, {{0, 1, 0, 0.3f}});
+            into.PopClip();
+        }
         // Over the layer, and under it the picture went on beyond its band.
         into.AddRect({}, {{30, 20}, {64, 26}}, {{1, 1, 1, 0.5f}});
     };
@@ -189,9 +191,10 @@ TEST_F(OverlayTest, ALayerThatMovesOrCrossesTheEdgeLeavesNothingWhereItWas) {
     const auto frame = [&](Box2D box, int width, int height) {
         list.Clear();
         list.AddRect({}, kAll, {kBlack});
-        list.BeginLayer();
-        list.AddRect({}, box, {kRed});
-        list.EndLayer();
+        {
+            const DrawList::LayerScope layer(list);
+            list.AddRect({}, box, {kRed});
+        }
         Draw(width, height);
     };
     frame({{0, 0}, {20, 20}}, kSize, kSize);
@@ -204,6 +207,19 @@ TEST_F(OverlayTest, ALayerThatMovesOrCrossesTheEdgeLeavesNothingWhereItWas) {
     EXPECT_THAT(Pixel(2, 2), Is(255, 0, 0));
     EXPECT_THAT(Pixel(40, 30), Is(0, 0, 0));
     EXPECT_THAT(Pixel(6, 6), Is(0, 0, 0));
+}
+
+TEST_F(OverlayTest, ALayerLeftByAnErrorEndsThereAndIsLaidOver) {
+    try {
+        const DrawList::LayerScope layer(list);
+        list.AddRect({}, {{0, 0}, {8, 8}}, {kRed});
+        throw Error("broken");
+    } catch (const Error&) {
+    }
+    list.AddRect({}, {{4, 0}, {12, 8}}, {kBlue});
+    Draw();
+    EXPECT_THAT(Pixel(2, 4), Is(255, 0, 0));
+    EXPECT_THAT(Pixel(6, 4), Is(0, 0, 255));
 }
 
 TEST(TextureTest, APictureDecodedAheadIsTheSameAndAFaultStillShowsWhenItIsDrawn) {

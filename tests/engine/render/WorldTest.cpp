@@ -120,18 +120,20 @@ TEST_F(WorldTest, ALayerOverTheCrowdLooksAsIfItWereDrawnInItsPlace) {
     const auto fill = [&](bool layered) {
         list.Clear();
         list.AddRect({}, {{0, 40}, {64, 64}}, {{0, 0, 0.5f, 0.5f}});
-        if (layered) list.BeginLayer();
-        for (int i = 0; i < 6; ++i) {
-            const auto at = static_cast<float>(i * 8);
-            list.AddRect({}, {{at, at}, {at + 20, at + 14}}, {{1, 0.8f, 0.1f, 0.45f}});
+        {
+            const DrawList::LayerScope layer(list, layered);
+            for (int i = 0; i < 6; ++i) {
+                const auto at = static_cast<float>(i * 8);
+                list.AddRect({}, {{at, at}, {at + 20, at + 14}}, {{1, 0.8f, 0.1f, 0.45f}});
+            }
         }
-        if (layered) list.EndLayer();
         list.AddRect({}, {{20, 0}, {28, 64}}, {{1, 1, 1, 0.5f}});
-        // One that hosts an object is drawn in place.
-        if (layered) list.BeginLayer();
-        list.AddRect({}, {{40, 0}, {60, 20}}, {{0, 1, 1, 0.5f}});
-        list.AddHosted(Transform2D::Translation({50, 16}), object);
-        if (layered) list.EndLayer();
+        {
+            // One that hosts an object is drawn in place.
+            const DrawList::LayerScope layer(list, layered);
+            list.AddRect({}, {{40, 0}, {60, 20}}, {{0, 1, 1, 0.5f}});
+            list.AddHosted(Transform2D::Translation({50, 16}), object);
+        }
         return Drawn();
     };
     const auto wanted = fill(false);

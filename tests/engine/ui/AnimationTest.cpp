@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Loader.h"
 
 namespace engine::ui {
@@ -298,6 +299,92 @@ TEST_F(AnimationTest, ACopyStillMovesWhatAHandlerOfAnEarlierCopySetsInTheSameFra
     for (Component* pop : pops) pop->GetTransition("t")->Play();
     RunSeconds(1.1F);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(body(i).Alpha(), 1) << i;
+}
+
+TEST_F(AnimationTest, APlayOrStopThatAHandlerMakesDuringPlayWins) {
+    // The page turns as `Play` writes the start, and its handler plays or stops the same transition.
+    Component& main = Show("",
+                           "<component name='Pop'><controller name='c' pages='a,b'/><graph name='body'/>"
+                           "<transition name='t'><set c.page='b'/>"
+                           "<tween target='body' time='1' ease='linear' dx='0 100'/></transition></component>");
+    struct Case {
+        std::string handler;
+        std::function<void(Transition&)> call;
+        bool playing;
+        float dx;
+    };
+    const std::vector<Case> cases{
+        {"plays again", [this](Transition& t) { t.Play(Note("again")); }, true, 50},
+        {"stops", [](Transition& t) { t.Stop(false); }, false, 0},
+        {"stops to the end", [](Transition& t) { t.Stop(true); }, false, 100},
+    };
+    const std::vector<Component*> pops = AddCopies(main, static_cast<int>(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Transition* transition = pops[i]->GetTransition("t");
+        Controller* c = pops[i]->GetController("c");
+        c->onChanged.Add([&cases, transition, c, i] {
+            if (c->Page() == 1) cases[i].call(*transition);
+        });
+        transition->Play(Note("first"));
+    }
+    RunSeconds(0.5F);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(pops[i]->GetTransition("t")->IsPlaying(), cases[i].playing) << cases[i].handler;
+        EXPECT_NEAR(pops[i]->FindChild("body")->Shift().x, cases[i].dx, 0.5) << cases[i].handler;
+    }
+    // Disposed, the copies are freed at the frame's end: the cohort that they played in holds nothing of them then.
+    for (Component* pop : pops) pop->Dispose();
+    RunSeconds(1);
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(AnimationTest, ACopyStoppedToItsEndByAnotherCopysHandlerShowsTheEnd) {
+    Component& main = Show("",
+                           "<component name='Pop'><controller name='c' pages='a,b'/>"
+                           "<image name='bar' src='tile' fill='right' amount='0'/><transition name='t'>"
+                           "<tween target='bar' time='1' ease='linear' amount='0 1'/><set at='1' c.page='b'/>"
+                           "</transition></component>");
+    const std::vector<Component*> pops = AddCopies(main, 4);
+    // In the frame that all end, the page handler of 0 stops 1, which comes after it, and that of 3 stops 2.
+    for (const auto& [stopper, stopped] : {std::pair{0, 1}, {3, 2}}) {
+        Controller* c = pops[stopper]->GetController("c");
+        Transition* other = pops[stopped]->GetTransition("t");
+        c->onChanged.Add([c, other] {
+            if (c->Page() == 1) other->Stop(true);
+        });
+    }
+    for (int i = 0; i < 4; ++i) pops[i]->GetTransition("t")->Play(Note(std::to_string(i)));
+    RunSeconds(1.1F);
+    EXPECT_EQ(heard, "0 3 ");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(pops[i]->GetController("c")->Page(), 1) << i;
+        EXPECT_EQ(pops[i]->Child<Image>("bar").FillAmount(), 1) << i;
+    }
+}
+
+TEST_F(AnimationTest, AnObjectDisposedWhileItPlaysMayBeSetUntilTheFrameEnds) {
+    Component& main = Show(
+        "<graph name='mark'/><group name='row'><graph/><graph/><graph/></group>"
+        "<transition name='first'><tween target='mark' time='1' alpha='0 1'/></transition>"
+        "<transition name='wide'><tween target='row/*' time='1' alpha='0 1'/></transition>",
+        "<component name='Pop'><graph name='body'/><graph name='other'/>"
+        "<transition name='t'><tween target='body' time='1' alpha='0 1'/></transition>"
+        "<transition name='u'><tween target='other' time='1' alpha='0 1'/></transition>"
+        "</component>");
+    Component& pop = *AddCopies(main, 1)[0];
+    Object& body = *pop.FindChild("body");
+    // All three end in one frame, in this order: the first disposes what the second moves, and the handler of the third
+    // founds a cohort for more objects on the room that the second's has just left.
+    main.GetTransition("first")->Play([&] { body.Dispose(); });
+    pop.GetTransition("t")->Play();
+    pop.GetTransition("u")->Play([&] {
+        main.GetTransition("wide")->Play();
+        body.SetAlpha(0.5F);
+        EXPECT_EQ(body.Alpha(), 0.5F);
+        heard += "set ";
+    });
+    RunSeconds(1.1F);
+    EXPECT_EQ(heard, "set ");
 }
 
 }  // namespace

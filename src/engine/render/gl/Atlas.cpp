@@ -9,7 +9,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kPreferredSize = 4096;
-constexpr int kShelfHeightStep = 16;
+constexpr int kRowHeightStep = 16;
 /// From this many texels to a pixel on, the next smaller level is drawn.
 constexpr float kMaxMinification = 1.8f;
 
@@ -145,33 +145,33 @@ std::optional<Atlas::Place> Atlas::Upload(const Texture& picture, std::size_t le
 }
 
 void Atlas::Clear() {
-    shelves_.clear();
+    rows_.clear();
     entries_.clear();
     filling_ = NewFilling();
 }
 
 std::optional<Atlas::Place> Atlas::Pack(const Bitmap& bitmap) {
     const Bitmap bordered = WithBorder(bitmap);
-    Shelf* shelf = ShelfFor(bordered.Width, bordered.Height);
-    if (!shelf) return std::nullopt;
-    const int left = std::exchange(shelf->Filled, shelf->Filled + bordered.Width);
+    Row* row = RowFor(bordered.Width, bordered.Height);
+    if (!row) return std::nullopt;
+    const int left = std::exchange(row->Filled, row->Filled + bordered.Width);
 
     glBindTexture(GL_TEXTURE_2D, sheet_.Id());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->Top, bordered.Width, bordered.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, row->Top, bordered.Width, bordered.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bordered.Pixels.data());
     const auto size = static_cast<float>(size_);
-    return Place{sheet_.Id(), Vector2(left + 1, shelf->Top + 1) / size, Vector2(bitmap.Width, bitmap.Height) / size};
+    return Place{sheet_.Id(), Vector2(left + 1, row->Top + 1) / size, Vector2(bitmap.Width, bitmap.Height) / size};
 }
 
-Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
-    height = (height + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
-    for (Shelf& shelf : shelves_) {
-        const bool isSnug = shelf.Height >= height && shelf.Height <= height * 3 / 2;
-        if (isSnug && shelf.Filled + width <= size_) return &shelf;
+Atlas::Row* Atlas::RowFor(int width, int height) {
+    height = (height + kRowHeightStep - 1) / kRowHeightStep * kRowHeightStep;
+    for (Row& row : rows_) {
+        const bool isSnug = row.Height >= height && row.Height <= height * 3 / 2;
+        if (isSnug && row.Filled + width <= size_) return &row;
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().Top + shelves_.back().Height;
+    const int top = rows_.empty() ? 0 : rows_.back().Top + rows_.back().Height;
     if (top + height > size_) return nullptr;
-    return &shelves_.emplace_back(Shelf{top, height, 0});
+    return &rows_.emplace_back(Row{top, height, 0});
 }
 
 }  // namespace engine::gl

@@ -48,11 +48,11 @@ private:
         std::vector<TextureName> OwnSheets;
     };
 
-    /// A row of pictures of about one height.
-    struct Shelf {
+    /// A row of the sheet, across its whole width, that holds pictures of about one height side by side.
+    struct Row {
         int Top = 0;
         int Height = 0;
-        int Filled = 0;
+        int Filled = 0;  ///< From the left edge.
     };
 
     [[nodiscard]] static std::size_t LevelOf(float minification);
@@ -64,13 +64,13 @@ private:
     void Decode(const std::vector<std::pair<const Texture*, std::size_t>>& missing);
     [[nodiscard]] std::optional<Place> Upload(const Texture& picture, std::size_t level, Entry& entry);
     [[nodiscard]] std::optional<Place> Pack(const Bitmap& bitmap);
-    [[nodiscard]] Shelf* ShelfFor(int width, int height);
+    [[nodiscard]] Row* RowFor(int width, int height);
 
     int size_;
     std::uint64_t filling_;  ///< Changes with every `Clear`, and differs from every other atlas's.
     TextureName sheet_;
     std::shared_ptr<Texture> white_;
-    std::vector<Shelf> shelves_;
+    std::vector<Row> rows_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::map<std::pair<const Texture*, std::size_t>, Bitmap> warmed_;  ///< Decoded for this frame.
 };
