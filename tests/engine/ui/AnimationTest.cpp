@@ -387,5 +387,24 @@ TEST_F(AnimationTest, AnObjectDisposedWhileItPlaysMayBeSetUntilTheFrameEnds) {
     EXPECT_EQ(heard, "set ");
 }
 
+TEST_F(AnimationTest, ALoopingTransitionStoppedToItsEndByItsOwnHandlerStaysThere) {
+    // It plays alone; the page turns halfway, and the handler stops it to its end, where the page is turned back.
+    Component& main = Show("",
+                           "<component name='Pop'><controller name='c' pages='a,b'/><graph name='body'/>"
+                           "<transition name='t' loop='true'><set at='0.5' c.page='b'/><set at='0.9' c.page='a'/>"
+                           "<tween target='body' time='1' ease='linear' dx='0 100'/></transition></component>");
+    Component& pop = *AddCopies(main, 1)[0];
+    Controller* c = pop.GetController("c");
+    Transition* t = pop.GetTransition("t");
+    c->onChanged.Add([c, t] {
+        if (c->Page() == 1) t->Stop(true);
+    });
+    t->Play();
+    RunSeconds(0.6F);
+    EXPECT_FALSE(t->IsPlaying());
+    EXPECT_EQ(pop.FindChild("body")->Shift().x, 100);
+    EXPECT_EQ(c->Page(), 0);
+}
+
 }  // namespace
 }  // namespace engine::ui
