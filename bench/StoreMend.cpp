@@ -63,28 +63,19 @@ void StoreMend(benchmark::State& state, const std::string& kind) {
     state.counters["file MB"] = static_cast<double>(fs::file_size(damaged)) / (1 << 20);
     state.counters["kept MB"] = static_cast<double>(kept) / (1 << 20);
 }
-BENCHMARK_CAPTURE(StoreMend, repeated, std::string("repeated"))
-    ->Arg(4)
-    ->Arg(16)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(StoreMend, shared, std::string("shared"))
-    ->Arg(4)
-    ->Arg(16)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(StoreMend, one_chain, std::string("one_chain"))
-    ->Arg(4)
-    ->Arg(16)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(StoreMend, large, std::string("large"))
-    ->Arg(281)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+/// One mend a run, so that the peak memory of a run is that of one mend.
+void Once(benchmark::internal::Benchmark* run) {
+    run->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+/// The hostile kinds, at 4 and at 16 MB, to show that the cost grows with the file.
+void Hostile(benchmark::internal::Benchmark* run) {
+    Once(run->Arg(4)->Arg(16));
+}
+
+BENCHMARK_CAPTURE(StoreMend, repeated, std::string("repeated"))->Apply(Hostile);
+BENCHMARK_CAPTURE(StoreMend, shared, std::string("shared"))->Apply(Hostile);
+BENCHMARK_CAPTURE(StoreMend, one_chain, std::string("one_chain"))->Apply(Hostile);
+BENCHMARK_CAPTURE(StoreMend, large, std::string("large"))->Arg(281)->Apply(Once);
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 constexpr int kDevicePage = 1;
 constexpr int kLoggedInPage = 0;
 constexpr int kLoggedOutPage = 1;
+constexpr int kPartialReadPage = 1;
 
 }  // namespace
 
@@ -116,11 +117,7 @@ void WelcomeModule::TellOfUnreadableSave() {
     const auto& file = store.MovedAside();
     if (!file) return;
     auto* panel = UI_UnreadableSavePanel::CreateInstance();
-    if (!store.MovedAsideReadInFull()) {
-        panel->txt_Body->SetText(
-            "Your save could not be read in full. The game goes on with what could be read. The old file is kept "
-            "here:");
-    }
+    if (!store.MovedAsideReadInFull()) panel->c_Read->SetPage(kPartialReadPage);
     panel->txt_File->SetText(file->string());
     panel->btn_Ok->onClick.Add({panel, &UI_UnreadableSavePanel::Dispose});
     panel->btn_Ok->onClick.Add({this, &WelcomeModule::ForgetUnreadableSave});

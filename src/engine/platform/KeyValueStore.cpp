@@ -101,7 +101,6 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// Names the file that a damaged store was moved to, until the player has been told.
 /// A key as the log names it: a damaged file's key may be of any length and hold any bytes, and the line stays one
 /// short line.
 std::string Shown(std::string_view key) {
@@ -117,6 +116,7 @@ std::string Shown(std::string_view key) {
     return shown.size() < key.size() ? shown + "..." : shown;
 }
 
+/// Names the file that a damaged store was moved to, until the player has been told.
 fs::path NoticeIn(const fs::path& folder) {
     return folder / kNoticeName;
 }
