@@ -103,7 +103,7 @@ public:
         // Begun, but cut off before any of the save reached the file: the library leaves it be.
         if (!header.empty() && header[0] == '\0') return {};
         if (header.size() < kFirstSector) {
-            Fault("its header is cut short");
+            Fault(journal_.Failure().empty() ? "its header is cut short" : "its header could not be read");
             return Verdict();
         }
         if (!header.starts_with(Magic())) Fault("its header does not begin as a journal's");
