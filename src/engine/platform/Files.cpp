@@ -77,9 +77,11 @@ void WriteFileDurably(const fs::path& file, std::string_view bytes) {
     SyncFolder(file.parent_path());
 }
 
-fs::path UnreadableName(const fs::path& file) {
+fs::path UnreadableName(const fs::path& file, std::string_view companion) {
     fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number) {
+    for (int number = 1;
+         target.empty() || fs::exists(target) || (!companion.empty() && fs::exists(fs::path(target) += companion));
+         ++number) {
         target = file.parent_path() /
                  fmt::format("{}-unreadable-{}{}", file.stem().string(), number, file.extension().string());
     }

@@ -19,8 +19,9 @@ namespace engine {
 void WriteFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
 /// Where a damaged file is kept beside itself: "store.db" goes to "store-unreadable-1.db", or to the first number
-/// after that which is free, so that nothing kept is ever overwritten.
-[[nodiscard]] std::filesystem::path UnreadableName(const std::filesystem::path& file);
+/// after that which is free, so that nothing kept is ever overwritten. With a `companion`, as "-journal", a name is
+/// free only when that name with the companion added is free too.
+[[nodiscard]] std::filesystem::path UnreadableName(const std::filesystem::path& file, std::string_view companion = {});
 
 /// Whether a name from outside (a manifest, a server) stays inside any folder that it is joined to: names between
 /// "/", none of them empty, "." or "..", with no backslash, colon or control character.

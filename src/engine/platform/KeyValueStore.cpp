@@ -13,6 +13,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreJournal.h"
 #include "engine/platform/StoreRows.h"
 
 namespace engine {
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFileName = "store.db";
-constexpr std::string_view kJournalSuffix = "-journal";
 constexpr std::string_view kRebuiltSuffix = "-rebuilt";
 constexpr std::string_view kNoticeName = "store-damaged.txt";
 /// What the notice adds after the name when a read of the damaged file failed.
@@ -45,6 +45,13 @@ struct SqliteFailure {
         return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
     }
 };
+
+/// A journal that a crash left, or that a write makes, which the player may not read and write says nothing of what the
+/// store holds.
+SqliteFailure JournalForbidden(const fs::path& file) {
+    return {SQLITE_PERM, fmt::format("the permission to read and write its journal {} is missing",
+                                     JournalOf(file).filename().string())};
+}
 
 /// Runs `read` as far as a damaged file lets it.
 void PastDamage(const auto& read) {
@@ -87,12 +94,9 @@ public:
 private:
     int Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-        // The journal that a crash left, or that a write makes, which says nothing of what the store holds.
         if (const int cause = sqlite3_system_errno(connection_);
             code == SQLITE_CANTOPEN && (cause == EACCES || cause == EPERM)) {
-            const fs::path file = sqlite3_db_filename(connection_, "main");
-            throw SqliteFailure{SQLITE_PERM, fmt::format("the permission to read and write its journal {}{} is missing",
-                                                         file.filename().string(), kJournalSuffix)};
+            throw JournalForbidden(sqlite3_db_filename(connection_, "main"));
         }
         throw SqliteFailure{code, sqlite3_errmsg(connection_)};
     }
@@ -121,10 +125,44 @@ fs::path NoticeIn(const fs::path& folder) {
     return folder / kNoticeName;
 }
 
+/// The file that the notice in `folder` names, and whether it was read in full; nothing without a notice.
+std::optional<std::pair<fs::path, bool>> Notice(const fs::path& folder) {
+    auto name = ReadFile(NoticeIn(folder));
+    if (!name || name->empty()) return std::nullopt;
+    const bool readInFull = !name->ends_with(kReadInPart);
+    if (!readInFull) name->resize(name->size() - kReadInPart.size());
+    return std::pair{folder / *name, readInFull};
+}
+
+/// A kill after the mended store took the damaged one's place, and before the damaged one's journal was taken away,
+/// leaves that journal beside the mended store, where the library would write it back. It is kept already, so it goes.
+void ForgetKeptJournal(const fs::path& file, const fs::path& kept) {
+    std::error_code error;
+    const fs::path journal = JournalOf(file);
+    if (!fs::exists(journal, error) || fs::equivalent(file, kept, error) || error) return;
+    const auto size = fs::file_size(journal, error);
+    if (error || size != fs::file_size(JournalOf(kept), error) || error) return;
+    if (const auto bytes = ReadFile(journal); bytes && bytes == ReadFile(JournalOf(kept))) fs::remove(journal, error);
+}
+
+/// The file as a URI under which the library reads it as found: without locks, and without writing back a journal
+/// that a crash left beside it.
+std::string AsFound(const fs::path& file) {
+    std::string uri = file.is_absolute() ? "file://" : "file:";
+    for (const char byte : file.string()) {
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') ||
+                           std::string_view("/-._~").find(byte) != std::string_view::npos;
+        uri += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return uri + "?immutable=1";
+}
+
 /// Puts `replacement` in the store's place, and keeps the old file under the first name that is free, with its journal
 /// if a crash left one.
 fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readInFull) {
-    const fs::path target = UnreadableName(file);
+    const fs::path journal = JournalOf(file);
+    const fs::path target = UnreadableName(file, kJournalSuffix);
     // First, so that no kill can leave the mended store in place unannounced.
     const fs::path notice = NoticeIn(file.parent_path());
     WriteFileDurably(notice, target.filename().string() + std::string(readInFull ? "" : kReadInPart));
@@ -132,12 +170,17 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readI
     std::error_code error;
     fs::create_hard_link(file, target, error);
     if (error) fs::rename(file, target, error);
-    if (!error) {
-        fs::rename(fs::path(file) += kJournalSuffix, fs::path(target) += kJournalSuffix, error);
-        fs::rename(replacement, file, error);
+    // The journal stays beside the damaged file until the mended one has taken its place, so that a kill leaves the two
+    // as they were, or the mended store with both kept.
+    std::error_code ignored;
+    const bool journaled = !error && fs::exists(journal, ignored);
+    if (journaled) {
+        fs::create_hard_link(journal, JournalOf(target), error);
+        if (error) fs::copy_file(journal, JournalOf(target), error);
     }
+    if (!error) fs::rename(replacement, file, error);
+    if (!error && journaled) fs::remove(journal, ignored);  // Or at the next start, by `ForgetKeptJournal`.
     if (error) {
-        std::error_code ignored;
         if (!fs::exists(target, ignored)) fs::remove(notice, ignored);
         throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
     }
@@ -149,9 +192,14 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readI
 /// The store file. Every operation throws `SqliteFailure`.
 class KeyValueStore::Database {
 public:
-    explicit Database(const fs::path& file) : file_(file) {
+    /// To read the file as found, with what a journal beside it holds left where it is, rather than to write it.
+    enum class Access { kToWrite, kAsFound };
+
+    explicit Database(const fs::path& file, Access access = Access::kToWrite) : file_(file) {
         sqlite3* connection = nullptr;
-        const int code = sqlite3_open(file.c_str(), &connection);
+        const int code = access == Access::kToWrite ? sqlite3_open(file.c_str(), &connection)
+                                                    : sqlite3_open_v2(AsFound(file).c_str(), &connection,
+                                                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         connection_.reset(connection);
         // Like a read-only file, one that may not be read says nothing of what it holds.
         if (const int cause = sqlite3_system_errno(connection);
@@ -164,6 +212,7 @@ public:
     /// Checks the file, makes its table if it is new, and gives all that it holds.
     [[nodiscard]] Values Load() {
         if (IsReadOnly()) throw SqliteFailure{SQLITE_READONLY, "it is read-only"};
+        JudgeJournal();
         // The library would take it for a new file, and write over it.
         std::error_code error;
         if (const auto size = fs::file_size(file_, error); !error && size > 0 && size < kHeaderSize) {
@@ -196,7 +245,7 @@ public:
     static std::pair<Values, std::string> Rebuild(const fs::path& damaged, const fs::path& target) {
         std::pair<Values, std::string> mended;
         auto& [values, failedRead] = mended;
-        PastDamage([&] { failedRead = Database(damaged).Salvage(values); });
+        PastDamage([&] { failedRead = Database(damaged, Access::kAsFound).Salvage(values); });
 
         std::error_code ignored;  // What a crash left of an earlier attempt, if anything.
         fs::remove(target, ignored);
@@ -244,14 +293,25 @@ private:
 
     [[nodiscard]] bool IsReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
 
+    /// Before the library first reads the file, and so writes back what a crash left in a journal beside it: writing
+    /// back a damaged one would damage the file, and lose it as it was found.
+    void JudgeJournal() const {
+        const StoreJournal journal = ReadStoreJournal(file_);
+        if (journal.openError == EACCES || journal.openError == EPERM) throw JournalForbidden(file_);
+        if (journal.state != StoreJournal::State::kDamaged) return;
+        LogWarning(fmt::format("The journal that a crash left beside the save file {} is damaged: {}.", file_.string(),
+                               journal.fault));
+        throw SqliteFailure{SQLITE_CORRUPT, "its journal is damaged"};
+    }
+
     static void ReadRow(const Statement& row, Values& values) {
         values[row.Text(0)] = row.IsInt(1) ? Value(row.Int(1)) : Value(row.Text(1));
     }
 
     /// From the rows on the file's leaf pages, so that a bad page costs only the rows on it, whatever pages lead to
-    /// them. Gives what kept the file from being read in full, if anything.
+    /// them, and each page that a journal beside it holds whole as it was before the save that a crash cut off. Gives
+    /// what kept the file from being read in full, if anything. For a connection to the file as found.
     std::string Salvage(Values& values) {
-        // Asked first, as reading the file through the library rolls back what a crash left in a journal.
         bool othersFile = false;
         PastDamage([&] {
             Query("PRAGMA writable_schema = ON");  // Lets the schema of a file that was cut short be read.
@@ -270,13 +330,18 @@ private:
             othersFile = schema.Step() && schema.Int(0) > 0 && schema.Int(1) == schema.Int(0) && schema.Int(2) == 0;
         });
         if (othersFile) return {};
-        auto [rows, failedRead] = ReadStoreRows(file_, "store");
+        const StoreJournal journal = ReadStoreJournal(file_);
+        auto [rows, failedRead] = ReadStoreRows(file_, "store", journal);
+        if (failedRead.empty()) failedRead = journal.failedRead;
         std::size_t older = 0;
         std::vector<std::string> named;
         // Node by node, so that the rows are held once: a store may have millions.
         while (!rows.empty()) {
             auto row = rows.extract(rows.begin());
-            if (row.mapped().older && ++older <= kKeysNamed) named.push_back(Shown(row.key()));
+            // A copy that the table's tree reaches is the table's, even on a page that a damaged freelist names.
+            if (row.mapped().older && !row.mapped().inTable && ++older <= kKeysNamed) {
+                named.push_back(Shown(row.key()));
+            }
             values.insert_or_assign(values.end(), std::move(row.key()), std::move(row.mapped().value));
         }
         if (older > 0) {
@@ -313,6 +378,9 @@ void KeyValueStore::Open(const fs::path& folder) {
     database_.reset();
     movedAside_.reset();
     movedAsideInFull_ = true;
+    // Moved by an earlier run, which may have ended before the player was told.
+    const auto told = Notice(folder);
+    if (told) ForgetKeptJournal(file, told->first);
     const auto load = [&] {
         auto database = std::make_unique<Database>(file);
         values_ = database->Load();
@@ -328,7 +396,7 @@ void KeyValueStore::Open(const fs::path& folder) {
             const auto leaveNothingBehind = [&] {
                 if (!fs::exists(file, ignored)) return;
                 fs::remove(rebuilt, ignored);
-                fs::remove(fs::path(rebuilt) += kJournalSuffix, ignored);
+                fs::remove(JournalOf(rebuilt), ignored);
             };
             std::pair<Values, std::string> mended;
             try {
@@ -358,12 +426,7 @@ void KeyValueStore::Open(const fs::path& folder) {
     }
     changed_.clear();
     folder_ = folder;
-    // Moved by an earlier run, which ended before the player was told.
-    if (auto name = ReadFile(NoticeIn(folder)); !movedAside_ && name && !name->empty()) {
-        movedAsideInFull_ = !name->ends_with(kReadInPart);
-        if (!movedAsideInFull_) name->resize(name->size() - kReadInPart.size());
-        movedAside_ = folder / *name;
-    }
+    if (!movedAside_ && told) std::tie(movedAside_, movedAsideInFull_) = *told;
 }
 
 void KeyValueStore::ForgetMovedAside() {

@@ -1,17 +1,14 @@
 #include "engine/platform/StoreRows.h"
 
-#include <fcntl.h>
-#include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <tuple>
 #include <vector>
+
+#include "engine/platform/StoreBytes.h"
 
 namespace engine {
 
@@ -69,45 +66,59 @@ std::int64_t WideValue(std::uint64_t type, std::string_view bytes) {
     return static_cast<std::int64_t>(value);
 }
 
+/// A store file as the mend reads it: its own bytes, with each page that a journal beside it holds whole in their
+/// place, as it was before the save that a crash cut off. As long as the longer of the two.
 class File {
 public:
-    explicit File(const fs::path& path) : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status {};
-        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0) size_ = static_cast<std::uint64_t>(status.st_size);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() {
-        if (descriptor_ >= 0) close(descriptor_);
+    File(const fs::path& path, const StoreJournal& journal)
+        : file_(path), pages_(journal.pages), pageSize_(journal.pageSize), size_(file_.Size()) {
+        if (pages_.empty()) return;
+        journal_.emplace(JournalOf(path));
+        size_ = std::max(size_, pages_.back().first * pageSize_);
+        page_.resize(pageSize_);
     }
 
-    [[nodiscard]] bool IsOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] bool IsOpen() const { return file_.IsOpen(); }
     [[nodiscard]] std::uint64_t Size() const { return size_; }
     /// Which read failed first, and why; empty while none has.
-    [[nodiscard]] const std::string& Failure() const { return failure_; }
+    [[nodiscard]] const std::string& Failure() const {
+        return file_.Failure().empty() && journal_ ? journal_->Failure() : file_.Failure();
+    }
 
     /// The bytes from `offset` on, as many as `buffer` holds and the file has; fewer when a read fails.
     std::string_view Read(std::uint64_t offset, std::string& buffer) {
         const std::size_t wanted = offset < size_ ? std::min<std::uint64_t>(buffer.size(), size_ - offset) : 0;
-        std::size_t have = 0;
-        while (have < wanted) {
-            const auto got =
-                storeFileRead(descriptor_, buffer.data() + have, wanted - have, static_cast<off_t>(offset + have));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && failure_.empty()) {
-                failure_ = fmt::format("reading {} bytes at {} failed: {}", wanted - have, offset + have,
-                                       std::strerror(errno));
-            }
-            if (got <= 0) break;
-            have += static_cast<std::size_t>(got);
+        const std::size_t inFile = offset < file_.Size() ? std::min<std::uint64_t>(wanted, file_.Size() - offset) : 0;
+        std::size_t have = file_.Read(offset, buffer.data(), inFile);
+        if (have < inFile || pages_.empty()) return {buffer.data(), have};
+        // Past the file's end, only the journal's pages.
+        std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(have),
+                  buffer.begin() + static_cast<std::ptrdiff_t>(wanted), '\0');
+        have = wanted;
+        const std::uint64_t end = offset + have;
+        const auto before = [](const auto& page, std::uint64_t number) { return page.first < number; };
+        for (auto page = std::lower_bound(pages_.begin(), pages_.end(), offset / pageSize_ + 1, before);
+             page != pages_.end() && (page->first - 1) * pageSize_ < end; ++page) {
+            // Whole or not at all, when a read of the journal fails.
+            if (journal_->Read(page->second, page_.data(), pageSize_) < pageSize_) continue;
+            const std::uint64_t start = (page->first - 1) * pageSize_;
+            const std::uint64_t from = std::max(start, offset);
+            const std::uint64_t to = std::min(start + pageSize_, end);
+            std::copy(page_.begin() + static_cast<std::ptrdiff_t>(from - start),
+                      page_.begin() + static_cast<std::ptrdiff_t>(to - start),
+                      buffer.begin() + static_cast<std::ptrdiff_t>(from - offset));
         }
         return {buffer.data(), have};
     }
 
 private:
-    int descriptor_;
-    std::uint64_t size_ = 0;
-    std::string failure_;
+    StoreBytes file_;
+    /// Where a page that the journal holds begins in it, by page number.
+    const std::vector<std::pair<std::uint64_t, std::uint64_t>>& pages_;
+    std::uint64_t pageSize_;
+    std::uint64_t size_;
+    std::optional<StoreBytes> journal_;
+    std::string page_;
 };
 
 /// Calls `onChunk(offset, bytes, last)` for the whole file, a chunk at a time; `last` when the bytes run to the file's
@@ -571,8 +582,8 @@ private:
 
 }  // namespace
 
-StoreRows ReadStoreRows(const fs::path& path, std::string_view table) {
-    File file(path);
+StoreRows ReadStoreRows(const fs::path& path, std::string_view table, const StoreJournal& journal) {
+    File file(path, journal);
     if (!file.IsOpen()) return {};
     std::string header(kHeaderSize, '\0');
     header.resize(file.Read(0, header).size());

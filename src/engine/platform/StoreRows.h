@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/platform/StoreJournal.h"
+
 namespace engine {
 
 /// One row of the store as its file's leaf pages hold it.
@@ -38,10 +40,14 @@ struct StoreRows {
 /// overflow page serves one row at most (the better copy's), a chain that the pages show too short for its row is not
 /// followed, and the file is read a few pages at a time, so that the time and the memory grow with the file, whatever
 /// it holds. Nothing when it cannot be opened.
-[[nodiscard]] StoreRows ReadStoreRows(const std::filesystem::path& file, std::string_view table);
+///
+/// Where a crash left a `journal` beside the file, each page that it holds whole is read from there, as the page was
+/// before the save that the crash cut off, and the rest from the file.
+[[nodiscard]] StoreRows ReadStoreRows(const std::filesystem::path& file, std::string_view table,
+                                      const StoreJournal& journal = {});
 
-/// The call through which `ReadStoreRows` takes a file's bytes: `pread`, unless a test puts one that fails in its
-/// place.
+/// The call through which `ReadStoreRows` and `ReadStoreJournal` take a file's bytes: `pread`, unless a test puts one
+/// that fails in its place.
 extern ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset);
 
 }  // namespace engine
