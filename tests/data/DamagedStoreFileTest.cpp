@@ -129,6 +129,14 @@ protected:
              whole, 0},
             {"a byte of the header's magic string", overwritten(0, {'s'}), whole, 0},
         };
+        // Only the header is wrong: the leaf's rows are on the table's tree, and no older copies.
+        const std::size_t leafPage = leaf / pageSize + 1;
+        damages.push_back(
+            {"the freelist's first trunk in the header, a leaf of the table",
+             overwritten(32,
+                         {static_cast<std::uint8_t>(leafPage >> 24), static_cast<std::uint8_t>(leafPage >> 16 & 0xFF),
+                          static_cast<std::uint8_t>(leafPage >> 8 & 0xFF), static_cast<std::uint8_t>(leafPage & 0xFF)}),
+             whole, 0});
         if (const std::size_t trunk = number(32) << 16 | number(34); trunk != 0) {
             damages.push_back({"the first trunk of the freelist", zeroed(whole, trunk), whole, 0});
         }
