@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <ranges>
+
 #include "data/proxies/ItemDataProxy.h"
 #include "data/proxies/TimeDataProxy.h"
 #include "engine/platform/Files.h"
 #include "support/DataTest.h"
 #include "support/LateGame.h"
 #include "support/StoreFile.h"
+#include "support/StoreJournal.h"
 
 namespace test {
 namespace {
@@ -21,6 +25,28 @@ std::vector<std::string> Differences(const StoreFile::Rows& kept, const StoreFil
         if (const auto found = kept.find(key); found == kept.end() || found->second != value) keys.push_back(key);
     }
     return keys;
+}
+
+/// The rows as the store gives them.
+StoreFile::Rows RowsOf(const engine::KeyValueStore& store) {
+    StoreFile::Rows rows;
+    for (const auto& key : store.Keys()) {
+        rows[key] = store.HoldsInt(key) ? StoreFile::Value(std::int64_t{store.GetInt(key)})
+                                        : StoreFile::Value(store.GetString(key));
+    }
+    return rows;
+}
+
+/// Whether the file holds just these bytes; its size is asked first, as a damaged journal may have made it huge.
+::testing::AssertionResult Holds(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return ::testing::AssertionFailure() << file.filename() << " is missing";
+    if (size != bytes.size()) {
+        return ::testing::AssertionFailure() << file.filename() << " holds " << size << " bytes, not " << bytes.size();
+    }
+    if (engine::ReadFile(file) != bytes) return ::testing::AssertionFailure() << file.filename() << " has other bytes";
+    return ::testing::AssertionSuccess();
 }
 
 class DamagedStoreFileTest : public DataTest {
@@ -129,6 +155,14 @@ protected:
              whole, 0},
             {"a byte of the header's magic string", overwritten(0, {'s'}), whole, 0},
         };
+        // Only the header is wrong: the leaf's rows are on the table's tree, and no older copies.
+        const std::size_t leafPage = leaf / pageSize + 1;
+        damages.push_back(
+            {"the freelist's first trunk in the header, a leaf of the table",
+             overwritten(32,
+                         {static_cast<std::uint8_t>(leafPage >> 24), static_cast<std::uint8_t>(leafPage >> 16 & 0xFF),
+                          static_cast<std::uint8_t>(leafPage >> 8 & 0xFF), static_cast<std::uint8_t>(leafPage & 0xFF)}),
+             whole, 0});
         if (const std::size_t trunk = number(32) << 16 | number(34); trunk != 0) {
             damages.push_back({"the first trunk of the freelist", zeroed(whole, trunk), whole, 0});
         }
@@ -289,6 +323,95 @@ TEST_F(DamagedStoreFileTest, KeepsEveryRowThatIsWholeOnItsLeafPage) {
             }
         }
     }
+}
+
+TEST_F(DamagedStoreFileTest, AJournalThatIsNotSoundIsKeptWithTheFileAndTheirRowsAreMended) {
+    int shown = 0;
+    for (const int extraRows : {0, 20000}) {
+        const std::string store = fmt::format("{} extra rows", extraRows);
+        SCOPED_TRACE(store);
+        std::filesystem::remove_all(folder.Path());
+        SaveLateGame(extraRows, false);
+        // The next save, cut off by a crash once the library has put some of its pages into the file.
+        data::TimeDataProxy::Inst().ChangeTime(data::TimeDataProxy::Inst().GameTime() + 1);
+        data::ItemDataProxy::Inst().AddItem(tables::ItemID::COIN, 1);
+        const CutOffSave found = CutOffSaveOf(file, Save());
+        const StoreJournal journal(found.journal);
+        ASSERT_NE(found.store, whole);
+        ASSERT_FALSE(journal.Records().empty());
+        ASSERT_TRUE(std::ranges::all_of(journal.Records(), &StoreJournal::Record::whole));
+
+        const StoreFile sound(whole);
+        const auto lastSave = sound.Read(whole);
+        const std::size_t pageSize = sound.PageSize();
+        const StoreJournal::Record& first = journal.Records().front();
+        // A byte that the checksum covers, in the image of the table's last leaf that the journal holds: a rollback
+        // that stops there has put back the pages before it.
+        const auto leaf = std::ranges::find_if(
+            journal.Records() | std::views::reverse,
+            [&](const StoreJournal::Record& record) { return sound.TableLeaves().contains(record.page); });
+        ASSERT_NE(leaf, (journal.Records() | std::views::reverse).end());
+        ASSERT_NE(leaf->page, first.page);
+        std::string changed = found.journal;
+        changed[leaf->at + 4 + pageSize - 200] ^= 0x10;
+        const struct {
+            const char* name;
+            std::string bytes;
+            bool sound = false;
+            /// Every record is whole: only the header is wrong.
+            bool onlyTheHeaderLies = false;
+        } journals[] = {
+            {"sound", found.journal, true},
+            {"the count of pages before the save, 3", StoreJournal::WithNumber(found.journal, 16, 3), false, true},
+            {"the count of pages before the save, 2^20", StoreJournal::WithNumber(found.journal, 16, 1 << 20), false,
+             true},
+            {"cut inside its first page record", found.journal.substr(0, first.at + 4 + pageSize / 2)},
+            {"a byte of a leaf's image changed", changed},
+        };
+        for (const auto& [name, bytes, isSound, onlyTheHeaderLies] : journals) {
+            SCOPED_TRACE(name);
+            std::filesystem::remove_all(folder.Path());
+            engine::WriteFileDurably(file, found.store);
+            engine::WriteFileDurably(folder.Path() / "store.db-journal", bytes);
+            logLines.clear();
+            engine::KeyValueStore opened;
+            const auto start = std::chrono::steady_clock::now();
+            opened.Open(folder.Path());
+            const auto took = std::chrono::steady_clock::now() - start;
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / "store.db-journal"));
+
+            const auto expected = isSound ? lastSave : sound.Read(StoreJournal(bytes).Combined(found.store));
+            if (onlyTheHeaderLies) {
+                EXPECT_THAT(Differences(expected, lastSave), ::testing::IsEmpty()) << "The reader of the journal";
+            }
+            std::error_code error;
+            const auto size = std::filesystem::file_size(file, error);
+            ASSERT_LT(size, std::size_t{1} << 28);
+            const std::string now = *engine::ReadFile(file);
+            const auto kept = StoreFile(now).Read(now);
+            EXPECT_THAT(Differences(kept, expected), ::testing::IsEmpty());
+            EXPECT_THAT(Differences(RowsOf(opened), expected), ::testing::IsEmpty());
+            const auto asSaved = std::ranges::count_if(expected, [&](const auto& row) {
+                return lastSave.contains(row.first) && lastSave.at(row.first) == row.second;
+            });
+            RecordProperty(fmt::format("journal{}", ++shown),
+                           fmt::format("{}, the journal {}: {} kept, the reader finds {} ({} as the last save holds "
+                                       "them); the start took {} ms",
+                                       store, name, kept.size(), expected.size(), asSaved,
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            if (isSound) {
+                EXPECT_FALSE(opened.MovedAside());
+                EXPECT_THAT(logLines, ::testing::Each(::testing::Not(::testing::HasSubstr("damaged"))));
+                continue;
+            }
+            const auto aside = folder.Path() / "store-unreadable-1.db";
+            EXPECT_EQ(opened.MovedAside(), aside);
+            EXPECT_EQ(engine::ReadFile(folder.Path() / "store-damaged.txt"), "store-unreadable-1.db");
+            EXPECT_TRUE(Holds(aside, found.store));
+            EXPECT_TRUE(Holds(std::filesystem::path(aside) += "-journal", bytes));
+        }
+    }
+    std::filesystem::remove_all(folder.Path());
 }
 
 }  // namespace

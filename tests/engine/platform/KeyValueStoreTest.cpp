@@ -3,20 +3,38 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
 
+#include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/StoreRows.h"
 #include "support/HostileStore.h"
 #include "support/RuntimeTest.h"
+#include "support/StoreFile.h"
+#include "support/StoreJournal.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
+
+/// Whether the file holds just these bytes.
+::testing::AssertionResult Holds(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return ::testing::AssertionFailure() << file.filename() << " is missing";
+    if (size != bytes.size()) {
+        return ::testing::AssertionFailure() << file.filename() << " holds " << size << " bytes, not " << bytes.size();
+    }
+    if (ReadFile(file) != bytes) return ::testing::AssertionFailure() << file.filename() << " has other bytes";
+    return ::testing::AssertionSuccess();
+}
 
 class KeyValueStoreTest : public test::RuntimeTest {
 protected:
@@ -439,6 +457,108 @@ TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
     EXPECT_THROW(Reopen(), Error);
     sqlite3_close(other);
     EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store.db"));
+}
+
+TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeitherOfThem) {
+    // A store of a few thousand rows, some of them long, and its next save cut off once the library has put pages of it
+    // into the file; then the journal's count of the file's pages before that save says 3.
+    std::map<std::string, std::string> saved;
+    std::map<std::string, std::string> next;
+    for (int key = 0; key < 3000; ++key) {
+        const auto name = fmt::format("{:04}", key);
+        saved[name] = std::string(key % 100 == 0 ? 20000 : 100 + key % 200, static_cast<char>('a' + key % 26));
+        if (key % 50 == 0) next[name] = std::string(saved[name].size(), 'n');
+    }
+    {
+        KeyValueStore store;
+        store.Open(folder.Path());
+        for (const auto& [key, value] : saved) store.SetString(key, value);
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::string sound = *ReadFile(file);
+    const test::StoreFile::Rows rowsSaved(saved.begin(), saved.end());
+    const test::CutOffSave cut = test::CutOffSaveOf(file, next);
+    ASSERT_NE(cut.store, sound);
+    ASSERT_FALSE(test::StoreJournal(cut.journal).Records().empty());
+    const std::string journal = test::StoreJournal::WithNumber(cut.journal, test::StoreJournal::kPagesBeforeAt, 3);
+    // Every record is whole, so that the two files together still hold the whole save.
+    const std::string combined = test::StoreJournal(journal).Combined(cut.store);
+    ASSERT_TRUE(test::StoreFile(sound).Read(combined) == rowsSaved);
+
+    const auto journalOf = [](std::filesystem::path path) { return path += "-journal"; };
+    const auto lay = [&] {
+        std::filesystem::remove_all(folder.Path());
+        WriteFileDurably(file, cut.store);
+        WriteFileDurably(journalOf(file), journal);
+    };
+    // What the next start finds. Closed again at once, as no open store may cross a fork.
+    const auto expectMended = [&] {
+        KeyValueStore mended;
+        mended.Open(folder.Path());
+        std::map<std::string, std::string> rows;
+        for (const auto& key : mended.Keys()) rows[key] = mended.GetString(key);
+        EXPECT_TRUE(rows == saved) << rows.size() << " rows";
+        ASSERT_TRUE(mended.MovedAside());
+        EXPECT_TRUE(Holds(*mended.MovedAside(), cut.store));
+        EXPECT_TRUE(Holds(journalOf(*mended.MovedAside()), journal));
+        EXPECT_FALSE(std::filesystem::exists(journalOf(file)));
+    };
+    // The shortest of a few, so that most kills land inside the mend.
+    auto mend = std::chrono::microseconds::max();
+    for (int time = 0; time < 3 && !HasFailure(); ++time) {
+        lay();
+        const auto start = std::chrono::steady_clock::now();
+        expectMended();
+        mend = std::min(
+            mend, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    }
+    ASSERT_FALSE(HasFailure());
+
+    Random random(11);
+    int killed = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        lay();
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(ends[0]);
+            if (write(ends[1], "m", 1) != 1) _exit(1);
+            KeyValueStore store;
+            store.Open(folder.Path());
+            _exit(0);
+        }
+        close(ends[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ends[0], &byte, 1), 1);
+        close(ends[0]);
+        // Anywhere in the mend, and now and then just after it.
+        usleep(random.Range(0, static_cast<int>(mend.count() * 11 / 10) + 1));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        killed += WIFSIGNALED(status) ? 1 : 0;
+
+        // The files as found in their place, or the mended store with both of them kept aside and named.
+        if (const auto asFound = Holds(file, cut.store)) {
+            EXPECT_TRUE(Holds(journalOf(file), journal));
+        } else {
+            const auto name = ReadFile(folder.Path() / "store-damaged.txt");
+            ASSERT_TRUE(name) << "No notice names the files as found, and " << asFound.message() << ", among "
+                              << ::testing::PrintToString(ListFiles(folder.Path()));
+            EXPECT_TRUE(Holds(folder.Path() / *name, cut.store));
+            EXPECT_TRUE(Holds(journalOf(folder.Path() / *name), journal));
+            const std::string now = ReadFile(file).value_or("");
+            EXPECT_TRUE(test::StoreFile(now).Read(now) == rowsSaved) << "The mended store";
+        }
+        expectMended();
+    }
+    RecordProperty("mend",
+                   fmt::format("one mend took {} us; {} of {} rounds killed it", mend.count(), killed, kRounds));
+    EXPECT_GE(killed, kRounds / 4) << "The kills came after the mend.";
 }
 
 }  // namespace
