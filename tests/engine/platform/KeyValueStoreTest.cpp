@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreJournal.h"
 #include "engine/platform/StoreRows.h"
 #include "support/HostileStore.h"
 #include "support/RuntimeTest.h"
@@ -68,6 +69,42 @@ protected:
     static std::string Column(sqlite3_stmt* row, int column) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
         return {bytes, bytes + sqlite3_column_bytes(row, column)};
+    }
+
+    /// A store of a few thousand rows, some of them long, and its next save cut off once the library has put pages of
+    /// it into the file; then the journal's count of the file's pages before that save says 3.
+    struct DamagedPair {
+        std::map<std::string, std::string> saved;
+        std::string sound;  ///< The file after the save that was not cut off.
+        test::CutOffSave cut;
+        std::string journal;
+    };
+
+    DamagedPair MakeDamagedPair() const {
+        DamagedPair pair;
+        std::map<std::string, std::string> next;
+        for (int key = 0; key < 3000; ++key) {
+            const auto name = fmt::format("{:04}", key);
+            pair.saved[name] = std::string(key % 100 == 0 ? 20000 : 100 + key % 200, static_cast<char>('a' + key % 26));
+            if (key % 50 == 0) next[name] = std::string(pair.saved[name].size(), 'n');
+        }
+        {
+            KeyValueStore store;
+            store.Open(folder.Path());
+            for (const auto& [key, value] : pair.saved) store.SetString(key, value);
+            EXPECT_TRUE(store.Flush());
+        }
+        pair.sound = *ReadFile(file);
+        pair.cut = test::CutOffSaveOf(file, next);
+        pair.journal = test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kPagesBeforeAt, 3);
+        return pair;
+    }
+
+    /// Puts the pair in the folder, and nothing else.
+    void Lay(const DamagedPair& pair) const {
+        std::filesystem::remove_all(folder.Path());
+        WriteFileDurably(file, pair.cut.store);
+        WriteFileDurably(JournalOf(file), pair.journal);
     }
 
     const std::filesystem::path file = folder.Path() / "store.db";
@@ -460,37 +497,17 @@ TEST_F(KeyValueStoreTest, ABusyFileIsNotMistakenForABrokenOne) {
 }
 
 TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeitherOfThem) {
-    // A store of a few thousand rows, some of them long, and its next save cut off once the library has put pages of it
-    // into the file; then the journal's count of the file's pages before that save says 3.
-    std::map<std::string, std::string> saved;
-    std::map<std::string, std::string> next;
-    for (int key = 0; key < 3000; ++key) {
-        const auto name = fmt::format("{:04}", key);
-        saved[name] = std::string(key % 100 == 0 ? 20000 : 100 + key % 200, static_cast<char>('a' + key % 26));
-        if (key % 50 == 0) next[name] = std::string(saved[name].size(), 'n');
-    }
-    {
-        KeyValueStore store;
-        store.Open(folder.Path());
-        for (const auto& [key, value] : saved) store.SetString(key, value);
-        ASSERT_TRUE(store.Flush());
-    }
-    const std::string sound = *ReadFile(file);
+    const DamagedPair pair = MakeDamagedPair();
+    const auto& [saved, sound, cut, journal] = pair;
     const test::StoreFile::Rows rowsSaved(saved.begin(), saved.end());
-    const test::CutOffSave cut = test::CutOffSaveOf(file, next);
     ASSERT_NE(cut.store, sound);
     ASSERT_FALSE(test::StoreJournal(cut.journal).Records().empty());
-    const std::string journal = test::StoreJournal::WithNumber(cut.journal, test::StoreJournal::kPagesBeforeAt, 3);
     // Every record is whole, so that the two files together still hold the whole save.
     const std::string combined = test::StoreJournal(journal).Combined(cut.store);
     ASSERT_TRUE(test::StoreFile(sound).Read(combined) == rowsSaved);
 
-    const auto journalOf = [](std::filesystem::path path) { return path += "-journal"; };
-    const auto lay = [&] {
-        std::filesystem::remove_all(folder.Path());
-        WriteFileDurably(file, cut.store);
-        WriteFileDurably(journalOf(file), journal);
-    };
+    const auto journalOf = [](const std::filesystem::path& path) { return JournalOf(path); };
+    const auto lay = [&] { Lay(pair); };
     // What the next start finds. Closed again at once, as no open store may cross a fork.
     const auto expectMended = [&] {
         KeyValueStore mended;
@@ -559,6 +576,24 @@ TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeither
     RecordProperty("mend",
                    fmt::format("one mend took {} us; {} of {} rounds killed it", mend.count(), killed, kRounds));
     EXPECT_GE(killed, kRounds / 4) << "The kills came after the mend.";
+}
+
+TEST_F(KeyValueStoreTest, TheKeptJournalThatAKillLeftBesideTheMendedStoreIsNotWrittenBackOverIt) {
+    const DamagedPair pair = MakeDamagedPair();
+    Lay(pair);
+    const auto kept = Reopen().MovedAside();
+    ASSERT_TRUE(kept);
+    // As a kill leaves the folder just after the mended store has taken the damaged one's place.
+    std::filesystem::create_hard_link(JournalOf(*kept), JournalOf(file));
+
+    const auto& next = Reopen();
+    EXPECT_EQ(next.MovedAside(), kept);
+    std::map<std::string, std::string> rows;
+    for (const auto& key : next.Keys()) rows[key] = next.GetString(key);
+    EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
+    EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store-damaged.txt", "store-unreadable-1.db",
+                                                                 "store-unreadable-1.db-journal", "store.db"));
+    EXPECT_TRUE(Holds(JournalOf(*kept), pair.journal));
 }
 
 }  // namespace
