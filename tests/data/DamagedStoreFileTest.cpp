@@ -37,18 +37,6 @@ StoreFile::Rows RowsOf(const engine::KeyValueStore& store) {
     return rows;
 }
 
-/// Whether the file holds just these bytes; its size is asked first, as a damaged journal may have made it huge.
-::testing::AssertionResult Holds(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return ::testing::AssertionFailure() << file.filename() << " is missing";
-    if (size != bytes.size()) {
-        return ::testing::AssertionFailure() << file.filename() << " holds " << size << " bytes, not " << bytes.size();
-    }
-    if (engine::ReadFile(file) != bytes) return ::testing::AssertionFailure() << file.filename() << " has other bytes";
-    return ::testing::AssertionSuccess();
-}
-
 class DamagedStoreFileTest : public DataTest {
 protected:
     /// A late game saved into a real store four times, as a long game would be, with `extraRows` rows beside it

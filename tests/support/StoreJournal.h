@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <array>
@@ -14,6 +15,26 @@
 #include <vector>
 
 namespace test {
+
+/// The file's bytes; none when it cannot be read.
+inline std::string BytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Whether the file holds just these bytes; its size is asked first, as a journal written back may have made it huge.
+inline ::testing::AssertionResult Holds(const std::filesystem::path& file, const std::string& bytes) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return ::testing::AssertionFailure() << file.filename() << " is missing";
+    if (size != bytes.size()) {
+        return ::testing::AssertionFailure() << file.filename() << " holds " << size << " bytes, not " << bytes.size();
+    }
+    if (BytesOf(file) != bytes) {
+        return ::testing::AssertionFailure() << file.filename() << " has other bytes";
+    }
+    return ::testing::AssertionSuccess();
+}
 
 /// Reads the journal that a save cut off by a crash leaves beside the store, as tests see it, apart from the game's
 /// own reader and from the library's rollback: from the format alone.
@@ -154,10 +175,6 @@ struct CutOffSave {
 /// changed pages into the file before the commit, and gives the two files as they are then: what the disk holds when
 /// the game dies in the middle of that save. The save is then undone, and the file is as it was.
 inline CutOffSave CutOffSaveOf(const std::filesystem::path& file, const std::map<std::string, std::string>& rows) {
-    const auto read = [](const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
     sqlite3* connection = nullptr;
     sqlite3_open(file.c_str(), &connection);
     sqlite3_exec(connection, "PRAGMA synchronous = EXTRA; PRAGMA secure_delete = ON; PRAGMA cache_size = 2; BEGIN",
@@ -170,7 +187,7 @@ inline CutOffSave CutOffSaveOf(const std::filesystem::path& file, const std::map
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     }
-    CutOffSave found{read(file), read(std::filesystem::path(file) += "-journal")};
+    CutOffSave found{BytesOf(file), BytesOf(std::filesystem::path(file) += "-journal")};
     sqlite3_close(connection);
     return found;
 }

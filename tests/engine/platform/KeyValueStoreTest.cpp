@@ -25,18 +25,6 @@
 namespace engine {
 namespace {
 
-/// Whether the file holds just these bytes.
-::testing::AssertionResult Holds(const std::filesystem::path& file, const std::string& bytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return ::testing::AssertionFailure() << file.filename() << " is missing";
-    if (size != bytes.size()) {
-        return ::testing::AssertionFailure() << file.filename() << " holds " << size << " bytes, not " << bytes.size();
-    }
-    if (ReadFile(file) != bytes) return ::testing::AssertionFailure() << file.filename() << " has other bytes";
-    return ::testing::AssertionSuccess();
-}
-
 class KeyValueStoreTest : public test::RuntimeTest {
 protected:
     /// As a new process would find it.
@@ -516,8 +504,8 @@ TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeither
         for (const auto& key : mended.Keys()) rows[key] = mended.GetString(key);
         EXPECT_TRUE(rows == saved) << rows.size() << " rows";
         ASSERT_TRUE(mended.MovedAside());
-        EXPECT_TRUE(Holds(*mended.MovedAside(), cut.store));
-        EXPECT_TRUE(Holds(journalOf(*mended.MovedAside()), journal));
+        EXPECT_TRUE(test::Holds(*mended.MovedAside(), cut.store));
+        EXPECT_TRUE(test::Holds(journalOf(*mended.MovedAside()), journal));
         EXPECT_FALSE(std::filesystem::exists(journalOf(file)));
     };
     // The shortest of a few, so that most kills land inside the mend.
@@ -525,16 +513,23 @@ TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeither
     for (int time = 0; time < 3 && !HasFailure(); ++time) {
         lay();
         const auto start = std::chrono::steady_clock::now();
-        expectMended();
+        KeyValueStore().Open(folder.Path());
         mend = std::min(
             mend, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+        expectMended();
     }
     ASSERT_FALSE(HasFailure());
 
+    // Kills anywhere in the mend, and now and then just after it. The time that they are drawn from grows whenever a
+    // kill comes first and shrinks whenever the mend ends first, so that they reach its last steps however quick the
+    // mends of the child are, which wait for the disk.
     Random random(11);
+    auto within = mend;
     int killed = 0;
+    int round = 0;
     constexpr int kRounds = 40;
-    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    constexpr int kKills = kRounds / 4;
+    for (; (round < kRounds || killed < kKills) && round < 10 * kRounds && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         lay();
         std::array<int, 2> ends{};
@@ -552,30 +547,34 @@ TEST_F(KeyValueStoreTest, AKillWhileAFileWithADamagedJournalIsMendedLosesNeither
         char byte = 0;
         ASSERT_EQ(read(ends[0], &byte, 1), 1);
         close(ends[0]);
-        // Anywhere in the mend, and now and then just after it.
-        usleep(random.Range(0, static_cast<int>(mend.count() * 11 / 10) + 1));
+        usleep(random.Range(0, static_cast<int>(within.count() * 11 / 10) + 1));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        killed += WIFSIGNALED(status) ? 1 : 0;
+        if (WIFSIGNALED(status)) {
+            ++killed;
+            within = within * 5 / 4;
+        } else {
+            within = within * 3 / 4;
+        }
 
         // The files as found in their place, or the mended store with both of them kept aside and named.
-        if (const auto asFound = Holds(file, cut.store)) {
-            EXPECT_TRUE(Holds(journalOf(file), journal));
+        if (const auto asFound = test::Holds(file, cut.store)) {
+            EXPECT_TRUE(test::Holds(journalOf(file), journal));
         } else {
             const auto name = ReadFile(folder.Path() / "store-damaged.txt");
             ASSERT_TRUE(name) << "No notice names the files as found, and " << asFound.message() << ", among "
                               << ::testing::PrintToString(ListFiles(folder.Path()));
-            EXPECT_TRUE(Holds(folder.Path() / *name, cut.store));
-            EXPECT_TRUE(Holds(journalOf(folder.Path() / *name), journal));
+            EXPECT_TRUE(test::Holds(folder.Path() / *name, cut.store));
+            EXPECT_TRUE(test::Holds(journalOf(folder.Path() / *name), journal));
             const std::string now = ReadFile(file).value_or("");
             EXPECT_TRUE(test::StoreFile(now).Read(now) == rowsSaved) << "The mended store";
         }
         expectMended();
     }
-    RecordProperty("mend",
-                   fmt::format("one mend took {} us; {} of {} rounds killed it", mend.count(), killed, kRounds));
-    EXPECT_GE(killed, kRounds / 4) << "The kills came after the mend.";
+    RecordProperty("mend", fmt::format("one mend took {} us; {} of {} rounds killed it, the last within {} us",
+                                       mend.count(), killed, round, within.count()));
+    EXPECT_GE(killed, kKills) << "The kills came after the mend.";
 }
 
 TEST_F(KeyValueStoreTest, TheKeptJournalThatAKillLeftBesideTheMendedStoreIsNotWrittenBackOverIt) {
@@ -593,7 +592,7 @@ TEST_F(KeyValueStoreTest, TheKeptJournalThatAKillLeftBesideTheMendedStoreIsNotWr
     EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
     EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store-damaged.txt", "store-unreadable-1.db",
                                                                  "store-unreadable-1.db-journal", "store.db"));
-    EXPECT_TRUE(Holds(JournalOf(*kept), pair.journal));
+    EXPECT_TRUE(test::Holds(JournalOf(*kept), pair.journal));
 }
 
 }  // namespace
