@@ -11,6 +11,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
@@ -593,6 +594,49 @@ TEST_F(KeyValueStoreTest, TheKeptJournalThatAKillLeftBesideTheMendedStoreIsNotWr
     EXPECT_THAT(ListFiles(folder.Path()), ::testing::ElementsAre("store-damaged.txt", "store-unreadable-1.db",
                                                                  "store-unreadable-1.db-journal", "store.db"));
     EXPECT_TRUE(test::Holds(JournalOf(*kept), pair.journal));
+}
+
+TEST_F(KeyValueStoreTest, AJournalThatLiesWithinWhatItsRecordsAndTheFileShowIsNotWrittenBack) {
+    DamagedPair pair = MakeDamagedPair();
+    const test::StoreJournal found(pair.cut.journal);
+    const std::size_t pageSize = found.PageSize();
+    const auto& first = found.Headers().front();
+    std::uint32_t highest = 0;
+    for (const auto& record : found.Records()) highest = std::max(highest, record.page);
+    const auto filePages = static_cast<std::uint32_t>(pair.cut.store.size() / pageSize);
+    ASSERT_LT(highest, first.pagesBefore);
+    ASSERT_GT(filePages, first.pagesBefore);
+    // A first header's count of records cut so that the next sector boundary falls on zeros inside a record's image.
+    std::optional<std::uint32_t> shortCount;
+    for (std::uint32_t count = first.records - 1; count > 0 && !shortCount; --count) {
+        const std::size_t end = first.sectorSize + std::size_t{count} * (pageSize + 8);
+        const std::size_t next = (end + first.sectorSize - 1) / first.sectorSize * first.sectorSize;
+        if (pair.cut.journal.compare(next, 8, std::string(8, '\0')) == 0) shortCount = count;
+    }
+    ASSERT_TRUE(shortCount);
+    const auto& last = found.Records().back();
+    const struct {
+        const char* name;
+        std::string journal;
+    } journals[] = {
+        {"the count of pages before the save, the highest page that a record holds",
+         test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kPagesBeforeAt, highest)},
+        {"the count of pages before the save, the file's pages",
+         test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kPagesBeforeAt, filePages)},
+        {"the first header's count of records, cut",
+         test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kRecordCountAt, *shortCount)},
+        {"the last record's page, that of the first record",
+         test::StoreJournal::WithNumber(pair.cut.journal, last.at, found.Records().front().page)},
+    };
+    for (const auto& [name, journal] : journals) {
+        SCOPED_TRACE(name);
+        pair.journal = journal;
+        Lay(pair);
+        const auto& opened = Reopen();
+        ASSERT_TRUE(opened.MovedAside());
+        EXPECT_TRUE(Holds(*opened.MovedAside(), pair.cut.store));
+        EXPECT_TRUE(Holds(JournalOf(*opened.MovedAside()), journal));
+    }
 }
 
 }  // namespace
