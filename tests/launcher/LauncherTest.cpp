@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/StoreRows.h"
+#include "engine/platform/StoreBytes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Stage.h"
 #include "frame/App.h"

@@ -140,9 +140,13 @@ void ForgetKeptJournal(const fs::path& file, const fs::path& kept) {
     std::error_code error;
     const fs::path journal = JournalOf(file);
     if (!fs::exists(journal, error) || fs::equivalent(file, kept, error) || error) return;
-    const auto size = fs::file_size(journal, error);
-    if (error || size != fs::file_size(JournalOf(kept), error) || error) return;
-    if (const auto bytes = ReadFile(journal); bytes && bytes == ReadFile(JournalOf(kept))) fs::remove(journal, error);
+    // A second link to it, or where the file system has none, a copy.
+    bool isKept = fs::equivalent(journal, JournalOf(kept), error);
+    if (!isKept && !error && fs::file_size(journal, error) == fs::file_size(JournalOf(kept), error) && !error) {
+        const auto bytes = ReadFile(journal);
+        isKept = bytes && bytes == ReadFile(JournalOf(kept));
+    }
+    if (isKept) fs::remove(journal, error);
 }
 
 /// The file as a URI under which the library reads it as found: without locks, and without writing back a journal
@@ -166,22 +170,27 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readI
     // First, so that no kill can leave the mended store in place unannounced.
     const fs::path notice = NoticeIn(file.parent_path());
     WriteFileDurably(notice, target.filename().string() + std::string(readInFull ? "" : kReadInPart));
-    // With a second link there is a store at every moment. Not every file system has them.
+    // The journal first, and as a second link or a copy: it stays beside the damaged file until the mended one has
+    // taken its place, so that a kill leaves the two as they were, or the mended store with both kept.
     std::error_code error;
-    fs::create_hard_link(file, target, error);
-    if (error) fs::rename(file, target, error);
-    // The journal stays beside the damaged file until the mended one has taken its place, so that a kill leaves the two
-    // as they were, or the mended store with both kept.
     std::error_code ignored;
-    const bool journaled = !error && fs::exists(journal, ignored);
+    const bool journaled = fs::exists(journal, ignored);
     if (journaled) {
         fs::create_hard_link(journal, JournalOf(target), error);
         if (error) fs::copy_file(journal, JournalOf(target), error);
     }
+    // With a second link there is a store at every moment. Not every file system has them.
+    if (!error) {
+        fs::create_hard_link(file, target, error);
+        if (error) fs::rename(file, target, error);
+    }
     if (!error) fs::rename(replacement, file, error);
     if (!error && journaled) fs::remove(journal, ignored);  // Or at the next start, by `ForgetKeptJournal`.
     if (error) {
-        if (!fs::exists(target, ignored)) fs::remove(notice, ignored);
+        if (!fs::exists(target, ignored)) {
+            fs::remove(notice, ignored);
+            fs::remove(JournalOf(target), ignored);
+        }
         throw Error("The save file {} cannot be read or moved: {}.", file.string(), error.message());
     }
     return target;

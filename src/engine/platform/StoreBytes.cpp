@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/platform/StoreRows.h"
-
 namespace engine {
+
+ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset) = pread;
 
 StoreBytes::StoreBytes(const std::filesystem::path& path, bool toWrite)
     : name_(path.filename().string()), descriptor_(open(path.c_str(), (toWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC)) {
@@ -28,6 +28,9 @@ StoreBytes::~StoreBytes() {
 }
 
 std::size_t StoreBytes::Read(std::uint64_t offset, char* into, std::size_t length) {
+    if (!IsOpen() && length > 0 && failure_.empty()) {
+        failure_ = fmt::format("{} could not be opened: {}", name_, std::strerror(openError_));
+    }
     const std::size_t wanted = offset < size_ ? std::min<std::uint64_t>(length, size_ - offset) : 0;
     std::size_t have = 0;
     while (have < wanted) {

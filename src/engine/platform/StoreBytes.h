@@ -1,11 +1,17 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// The call through which the readers of the store's files, `ReadStoreRows` and `ReadStoreJournal`, take their bytes:
+/// `pread`, unless a test puts one that fails in its place.
+extern ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset);
 
 /// One of the store's files, read by offset through `storeFileRead`, which remembers the first read that failed.
 class StoreBytes {

@@ -17,7 +17,6 @@ namespace {
 
 /// How every header of a journal begins, once the records that it counts are on the disk.
 constexpr std::array<std::uint8_t, 8> kMagic{0xD9, 0xD5, 0x05, 0xF9, 0x20, 0xA1, 0x63, 0xD7};
-constexpr std::array<char, kMagic.size()> kZeros{};
 /// A header's fields after the magic, each a big-endian 32-bit number.
 constexpr std::size_t kCountAt = 8;
 constexpr std::size_t kNonceAt = 12;
@@ -35,6 +34,12 @@ constexpr std::size_t kSmallestPage = 512;
 constexpr std::size_t kLargestPage = 65536;
 /// A record's page number and its checksum, around the page's bytes.
 constexpr std::size_t kRecordFrame = 8;
+/// Where a store's header keeps its count of changes, its count of pages, and the count of changes at which that count
+/// of pages was last right.
+constexpr std::size_t kChangesAt = 24;
+constexpr std::size_t kStorePagesAt = 28;
+constexpr std::size_t kPagesRightAt = 92;
+constexpr std::size_t kStoreHeader = 100;
 /// The byte of the store file that its locks take: the page that holds it is never written, nor journaled.
 constexpr std::uint64_t kLockByte = 0x40000000;
 /// What one read of the journal takes in.
@@ -51,13 +56,22 @@ bool IsPowerOfTwoWithin(std::size_t value, std::size_t least, std::size_t most) 
 }
 
 /// The page size that a store file's header gives; nothing when it names none.
-std::optional<std::size_t> PageSizeOf(StoreBytes& store) {
-    std::string field(2, '\0');
-    if (store.Read(16, field).size() < 2) return std::nullopt;
-    const std::size_t size = static_cast<std::uint8_t>(field[0]) << 8 | static_cast<std::uint8_t>(field[1]);
+std::optional<std::size_t> PageSizeOf(std::string_view header) {
+    if (header.size() < kStoreHeader) return std::nullopt;
+    const std::size_t size = static_cast<std::uint8_t>(header[16]) << 8 | static_cast<std::uint8_t>(header[17]);
     const std::size_t pageSize = size == 1 ? kLargestPage : size;
     if (!IsPowerOfTwoWithin(pageSize, kSmallestPage, kLargestPage)) return std::nullopt;
     return pageSize;
+}
+
+/// The count of pages that a store's header gives, where it holds: nothing when it was not kept right at the last
+/// change, as in a header that a save had begun to change.
+std::optional<std::uint64_t> PagesIn(std::string_view header) {
+    if (header.size() < kStoreHeader || BigEndian(header, kChangesAt) != BigEndian(header, kPagesRightAt) ||
+        BigEndian(header, kStorePagesAt) == 0) {
+        return std::nullopt;
+    }
+    return BigEndian(header, kStorePagesAt);
 }
 
 /// What the library adds up to check a record: the nonce of its header, and every 200th byte of the page, from the
@@ -95,8 +109,13 @@ private:
 /// Reads a journal's headers and records in the order in which the library writes them back, and judges each.
 class Judge {
 public:
-    Judge(StoreBytes& journal, std::uint64_t storeSize, std::optional<std::size_t> storePageSize)
-        : journal_(journal), window_(journal), storeSize_(storeSize), storePageSize_(storePageSize) {}
+    /// `storeHeader` is the first bytes of the store file as it is now.
+    Judge(StoreBytes& journal, std::uint64_t storeSize, std::string storeHeader)
+        : journal_(journal),
+          window_(journal),
+          storeSize_(storeSize),
+          storeHeader_(std::move(storeHeader)),
+          storePageSize_(PageSizeOf(storeHeader_)) {}
 
     StoreJournal Read() {
         const std::string_view header = window_.Bytes(0, kFirstSector);
@@ -124,12 +143,17 @@ public:
                             "at page {}",
                             pagesBefore_, storePages_, highestPage_));
         }
-        // The first record of a page holds it as it was before the save.
+        // The first record of a page holds it as it was before the save. The library journals a page once a save,
+        // and the checksum leaves out the page's number: a page held twice is one whose number is damaged.
         std::stable_sort(result_.pages.begin(), result_.pages.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto twice = std::adjacent_find(result_.pages.begin(), result_.pages.end(),
+                                              [](const auto& a, const auto& b) { return a.first == b.first; });
+        if (twice != result_.pages.end()) Fault(fmt::format("it holds page {} twice", twice->first));
         const auto repeated = std::unique(result_.pages.begin(), result_.pages.end(),
                                           [](const auto& a, const auto& b) { return a.first == b.first; });
         result_.pages.erase(repeated, result_.pages.end());
+        CompareWithFirstPage();
         return Verdict();
     }
 
@@ -155,6 +179,22 @@ private:
         }
     }
 
+    /// The store's own count of its pages before the save, where its first page as it was then tells it: from the
+    /// journal where a record holds that page, else from the file, where the save had not changed it. A count of pages
+    /// before the save that lies, though within the file and the records, would cut pages off the file or leave pages
+    /// of the save in it.
+    void CompareWithFirstPage() {
+        const bool held = !result_.pages.empty() && result_.pages.front().first == 1;
+        // A record that names it but is not whole is a fault of its own, and a store that was empty had none.
+        if (!held && (firstPageNamed_ || pagesBefore_ == 0)) return;
+        const std::string_view header =
+            held ? window_.Bytes(result_.pages.front().second, kStoreHeader) : std::string_view(storeHeader_);
+        if (const auto pages = PagesIn(header); pages && *pages != pagesBefore_) {
+            Fault(fmt::format("its header counts {} pages before the save, where the file's first page counted {}",
+                              pagesBefore_, *pages));
+        }
+    }
+
     /// Reads the header at `at` and the records that it counts, and moves `at` to where the next header would be.
     /// False when no further header follows.
     bool ReadSegment(std::uint64_t& at, std::string_view header) {
@@ -162,9 +202,12 @@ private:
             // The library reads no header that its sector would take past the end.
             if (at + sector_ > journal_.Size()) return false;
             if (!header.starts_with(Magic())) {
-                // Zeros begin one that the records after it had not reached the disk under: nothing more to write
-                // back.
-                if (!header.starts_with(std::string_view(kZeros.data(), kMagic.size()))) {
+                // One that the records after it had not reached the disk under begins with zeros where the magic and
+                // the count go, and holds the first header's fields: nothing more to write back. Zeros anywhere else
+                // are a count that lies.
+                if (header.size() < kHeaderFields || BigEndian(header, 0) != 0 || BigEndian(header, 4) != 0 ||
+                    BigEndian(header, kCountAt) != 0 || BigEndian(header, kPagesBeforeAt) != pagesBefore_ ||
+                    BigEndian(header, kSectorAt) != sector_ || BigEndian(header, kPageSizeAt) != result_.pageSize) {
                     Fault(fmt::format("its header at byte {} is damaged", at));
                 }
                 return false;
@@ -201,6 +244,7 @@ private:
     /// Keeps the record at `offset` if it is whole: a page of either file, and its checksum right.
     void ReadRecord(std::uint64_t offset, std::string_view bytes, std::uint32_t nonce) {
         const std::uint64_t page = BigEndian(bytes, 0);
+        firstPageNamed_ = firstPageNamed_ || page == 1;
         const std::string_view image = bytes.substr(4, result_.pageSize);
         if (page == 0 || page == lockPage_ || page > pageLimit_) {
             Fault(fmt::format("its record at byte {} names page {}", offset, page));
@@ -232,6 +276,7 @@ private:
     StoreBytes& journal_;
     Window window_;
     const std::uint64_t storeSize_;
+    const std::string storeHeader_;
     const std::optional<std::size_t> storePageSize_;
     std::size_t sector_ = kFirstSector;
     std::uint64_t pagesBefore_ = 0;
@@ -239,6 +284,8 @@ private:
     std::uint64_t pageLimit_ = 0;
     std::uint64_t lockPage_ = 0;
     std::uint64_t highestPage_ = 0;
+    /// Whether any record, whole or not, names the first page.
+    bool firstPageNamed_ = false;
 };
 
 }  // namespace
@@ -256,7 +303,9 @@ StoreJournal ReadStoreJournal(const fs::path& store) {
     StoreBytes file(store);
     // An empty store is a new one, whose journal the library deletes: it held no page of the file.
     if (journal.Size() == 0 || !file.IsOpen() || file.Size() == 0) return {};
-    return Judge(journal, file.Size(), PageSizeOf(file)).Read();
+    std::string header(kStoreHeader, '\0');
+    header.resize(file.Read(0, header).size());
+    return Judge(journal, file.Size(), std::move(header)).Read();
 }
 
 }  // namespace engine

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset) = pread;
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,11 +88,13 @@ public:
         const std::size_t wanted = offset < size_ ? std::min<std::uint64_t>(buffer.size(), size_ - offset) : 0;
         const std::size_t inFile = offset < file_.Size() ? std::min<std::uint64_t>(wanted, file_.Size() - offset) : 0;
         std::size_t have = file_.Read(offset, buffer.data(), inFile);
-        if (have < inFile || pages_.empty()) return {buffer.data(), have};
-        // Past the file's end, only the journal's pages.
-        std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(have),
-                  buffer.begin() + static_cast<std::ptrdiff_t>(wanted), '\0');
-        have = wanted;
+        if (pages_.empty()) return {buffer.data(), have};
+        // Past the file's end, only the journal's pages; short of it where a read failed.
+        if (have == inFile) {
+            std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(have),
+                      buffer.begin() + static_cast<std::ptrdiff_t>(wanted), '\0');
+            have = wanted;
+        }
         const std::uint64_t end = offset + have;
         const auto before = [](const auto& page, std::uint64_t number) { return page.first < number; };
         for (auto page = std::lower_bound(pages_.begin(), pages_.end(), offset / pageSize_ + 1, before);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -45,9 +43,5 @@ struct StoreRows {
 /// before the save that the crash cut off, and the rest from the file.
 [[nodiscard]] StoreRows ReadStoreRows(const std::filesystem::path& file, std::string_view table,
                                       const StoreJournal& journal = {});
-
-/// The call through which `ReadStoreRows` and `ReadStoreJournal` take a file's bytes: `pread`, unless a test puts one
-/// that fails in its place.
-extern ssize_t (*storeFileRead)(int descriptor, void* buffer, std::size_t length, off_t offset);
 
 }  // namespace engine

@@ -15,8 +15,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StoreBytes.h"
 #include "engine/platform/StoreJournal.h"
-#include "engine/platform/StoreRows.h"
 #include "support/HostileStore.h"
 #include "support/RuntimeTest.h"
 #include "support/StoreFile.h"
@@ -614,15 +614,24 @@ TEST_F(KeyValueStoreTest, AJournalThatLiesWithinWhatItsRecordsAndTheFileShowIsNo
         if (pair.cut.journal.compare(next, 8, std::string(8, '\0')) == 0) shortCount = count;
     }
     ASSERT_TRUE(shortCount);
+    // As a kill just after a sync leaves it, before the save begins a further header, which would hold the count of
+    // pages too: only the store's own first page, as the journal holds it, tells the count.
+    const auto& lastHeader = found.Headers().back();
+    const std::size_t synced = lastHeader.at + lastHeader.sectorSize + std::size_t{lastHeader.records} * (pageSize + 8);
+    const std::string ended = pair.cut.journal.substr(0, synced);
+    pair.journal = ended;
+    Lay(pair);
+    EXPECT_FALSE(Reopen().MovedAside()) << "The journal as a kill after a sync leaves it";
+
     const auto& last = found.Records().back();
     const struct {
         const char* name;
         std::string journal;
     } journals[] = {
         {"the count of pages before the save, the highest page that a record holds",
-         test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kPagesBeforeAt, highest)},
+         test::StoreJournal::WithNumber(ended, test::StoreJournal::kPagesBeforeAt, highest)},
         {"the count of pages before the save, the file's pages",
-         test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kPagesBeforeAt, filePages)},
+         test::StoreJournal::WithNumber(ended, test::StoreJournal::kPagesBeforeAt, filePages)},
         {"the first header's count of records, cut",
          test::StoreJournal::WithNumber(pair.cut.journal, test::StoreJournal::kRecordCountAt, *shortCount)},
         {"the last record's page, that of the first record",
@@ -634,8 +643,8 @@ TEST_F(KeyValueStoreTest, AJournalThatLiesWithinWhatItsRecordsAndTheFileShowIsNo
         Lay(pair);
         const auto& opened = Reopen();
         ASSERT_TRUE(opened.MovedAside());
-        EXPECT_TRUE(Holds(*opened.MovedAside(), pair.cut.store));
-        EXPECT_TRUE(Holds(JournalOf(*opened.MovedAside()), journal));
+        EXPECT_TRUE(test::Holds(*opened.MovedAside(), pair.cut.store));
+        EXPECT_TRUE(test::Holds(JournalOf(*opened.MovedAside()), journal));
     }
 }
 
