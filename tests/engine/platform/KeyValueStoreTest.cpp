@@ -731,5 +731,59 @@ TEST_F(KeyValueStoreTest, AJournalWrittenOverTheLongerOneThatAnEarlierKillLeftIs
     EXPECT_THAT(ListFiles(crashed.Path()), ::testing::ElementsAre("store.db"));
 }
 
+TEST_F(KeyValueStoreTest, AKillBetweenAnyTwoStepsOfMovingADamagedStoreAsideKeepsBothFilesAndTheRows) {
+    const DamagedPair pair = MakeDamagedPair();
+    Lay(pair);
+    const std::string mended = [&] {
+        const auto& opened = Reopen();
+        EXPECT_TRUE(opened.MovedAside());
+        return *ReadFile(file);
+    }();
+    const std::string notice = "store-unreadable-1.db";
+    // What each step leaves, with a second link to the journal or, where the file system has none, a copy; and then
+    // the store renamed, where it has none for the store either.
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        bool linkTheJournal;
+    } kills[] = {
+        {"after the journal's second link",
+         {{"store-damaged.txt", notice},
+          {"store.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         true},
+        {"after the journal's copy",
+         {{"store-damaged.txt", notice},
+          {"store.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store-unreadable-1.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         false},
+        {"after the store's rename",
+         {{"store-damaged.txt", notice},
+          {"store-unreadable-1.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store-unreadable-1.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         false},
+    };
+    for (const auto& [name, files, linkTheJournal] : kills) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        for (const auto& [fileName, bytes] : files) WriteFileDurably(folder.Path() / fileName, bytes);
+        if (linkTheJournal) {
+            std::filesystem::create_hard_link(JournalOf(file), folder.Path() / "store-unreadable-1.db-journal");
+        }
+        const auto& next = Reopen();
+        std::map<std::string, std::string> rows;
+        for (const auto& key : next.Keys()) rows[key] = next.GetString(key);
+        EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
+        ASSERT_TRUE(next.MovedAside());
+        EXPECT_TRUE(test::Holds(*next.MovedAside(), pair.cut.store));
+        EXPECT_TRUE(test::Holds(JournalOf(*next.MovedAside()), pair.journal));
+    }
+}
+
 }  // namespace
 }  // namespace engine
