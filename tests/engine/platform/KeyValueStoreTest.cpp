@@ -785,5 +785,34 @@ TEST_F(KeyValueStoreTest, AKillBetweenAnyTwoStepsOfMovingADamagedStoreAsideKeeps
     }
 }
 
+TEST_F(KeyValueStoreTest, AJournalThatEndsInTheNameOfAnotherFileNeitherDeletesItNorLosesTheSave) {
+    DamagedPair pair = MakeDamagedPair();
+    test::TemporaryFolder elsewhere;
+    const std::filesystem::path other = elsewhere.Path() / "other.txt";
+    // The library reads such a name at a journal's end as that of the journal of a save across several files: it
+    // writes the journal back only while that file is there, and then deletes it.
+    const auto endingIn = [&](const std::string& name) {
+        std::uint32_t sum = 0;
+        for (const char byte : name) sum += static_cast<unsigned char>(byte);
+        const std::string number(4, '\0');
+        return pair.cut.journal + test::StoreJournal::WithNumber(number, 0, 0x40000000 / 4096 + 1) + name +
+               test::StoreJournal::WithNumber(number, 0, static_cast<std::uint32_t>(name.size())) +
+               test::StoreJournal::WithNumber(number, 0, sum) +
+               std::string(test::StoreJournal::kMagic.begin(), test::StoreJournal::kMagic.end());
+    };
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there ? "a file that is there" : "a file that is not there");
+        std::filesystem::remove(other);
+        if (there) WriteFileDurably(other, "the player's");
+        pair.journal = endingIn(other.string());
+        Lay(pair);
+        const auto& next = Reopen();
+        std::map<std::string, std::string> rows;
+        for (const auto& key : next.Keys()) rows[key] = next.GetString(key);
+        EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
+        EXPECT_EQ(std::filesystem::exists(other), there);
+    }
+}
+
 }  // namespace
 }  // namespace engine
