@@ -648,5 +648,171 @@ TEST_F(KeyValueStoreTest, AJournalThatLiesWithinWhatItsRecordsAndTheFileShowIsNo
     }
 }
 
+/// The library's own file system layer, but that copies the store and its journal into `copyTo` just before it deletes
+/// the journal: the two as a kill leaves them between a commit's last sync of its journal and the journal's removal.
+struct BeforeTheJournalGoes {
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs layer{};
+    static inline std::filesystem::path copyTo;
+
+    static constexpr const char* kName = "before-the-journal-goes";
+
+    static void Register() {
+        if (base != nullptr) return;
+        base = sqlite3_vfs_find(nullptr);
+        layer = *base;
+        layer.zName = kName;
+        layer.pNext = nullptr;
+        layer.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+            return base->xOpen(base, name, file, flags, out);
+        };
+        layer.xDelete = [](sqlite3_vfs*, const char* name, int syncFolder) {
+            const std::filesystem::path journal = name;
+            if (!copyTo.empty() && journal.filename() == "store.db-journal") {
+                std::error_code failed;  // Seen by the test, as the copies are missing.
+                std::filesystem::copy_file(journal.parent_path() / "store.db", copyTo / "store.db", failed);
+                std::filesystem::copy_file(journal, copyTo / journal.filename(), failed);
+            }
+            return base->xDelete(base, name, syncFolder);
+        };
+        sqlite3_vfs_register(&layer, 0);
+    }
+};
+
+TEST_F(KeyValueStoreTest, AJournalWrittenOverTheLongerOneThatAnEarlierKillLeftIsWrittenBack) {
+    auto& store = Reopen();
+    for (int key = 0; key < 600; ++key) store.SetString(fmt::format("{:04}", key), std::string(1000, 'a'));
+    ASSERT_TRUE(store.Flush());
+    const std::string sound = *ReadFile(file);
+
+    // A large save, cut off before the library first synced its journal: the journal holds its records, under a header
+    // that still begins with zeros, and the file is untouched. The library leaves such a journal where it is.
+    std::string early;
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_exec(connection,
+                     "PRAGMA synchronous = EXTRA; PRAGMA secure_delete = ON; BEGIN IMMEDIATE; "
+                     "UPDATE store SET value = replace(value, 'a', 'b')",
+                     nullptr, nullptr, nullptr);
+        early = *ReadFile(JournalOf(file));
+        sqlite3_close(connection);
+    }
+    ASSERT_EQ(early.front(), '\0');
+    ASSERT_EQ(ReadFile(file), sound);
+    WriteFileDurably(JournalOf(file), early);
+    auto& next = Reopen();
+    ASSERT_FALSE(next.MovedAside());
+    ASSERT_TRUE(std::filesystem::exists(JournalOf(file)));
+
+    // The next save is small. Its journal is written over the longer one from the start, and the bytes past its end
+    // stay: the library reads no further header there, as none begins with the magic.
+    test::TemporaryFolder crashed;
+    BeforeTheJournalGoes::Register();
+    BeforeTheJournalGoes::copyTo = crashed.Path();
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, BeforeTheJournalGoes::kName);
+        EXPECT_EQ(sqlite3_exec(connection,
+                               "PRAGMA synchronous = EXTRA; PRAGMA secure_delete = ON; BEGIN IMMEDIATE; "
+                               "REPLACE INTO store VALUES ('0000', 'changed'); COMMIT",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    BeforeTheJournalGoes::copyTo.clear();
+    ASSERT_GT(std::filesystem::file_size(crashed.Path() / "store.db-journal"), 100000U);
+
+    KeyValueStore afterKill;
+    afterKill.Open(crashed.Path());
+    EXPECT_FALSE(afterKill.MovedAside());
+    EXPECT_EQ(afterKill.Keys().size(), 600U);
+    EXPECT_EQ(afterKill.GetString("0000"), std::string(1000, 'a'));
+    EXPECT_THAT(ListFiles(crashed.Path()), ::testing::ElementsAre("store.db"));
+}
+
+TEST_F(KeyValueStoreTest, AKillBetweenAnyTwoStepsOfMovingADamagedStoreAsideKeepsBothFilesAndTheRows) {
+    const DamagedPair pair = MakeDamagedPair();
+    Lay(pair);
+    const std::string mended = [&] {
+        const auto& opened = Reopen();
+        EXPECT_TRUE(opened.MovedAside());
+        return *ReadFile(file);
+    }();
+    const std::string notice = "store-unreadable-1.db";
+    // What each step leaves, with a second link to the journal or, where the file system has none, a copy; and then
+    // the store renamed, where it has none for the store either.
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        bool linkTheJournal;
+    } kills[] = {
+        {"after the journal's second link",
+         {{"store-damaged.txt", notice},
+          {"store.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         true},
+        {"after the journal's copy",
+         {{"store-damaged.txt", notice},
+          {"store.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store-unreadable-1.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         false},
+        {"after the store's rename",
+         {{"store-damaged.txt", notice},
+          {"store-unreadable-1.db", pair.cut.store},
+          {"store.db-journal", pair.journal},
+          {"store-unreadable-1.db-journal", pair.journal},
+          {"store.db-rebuilt", mended}},
+         false},
+    };
+    for (const auto& [name, files, linkTheJournal] : kills) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.Path());
+        for (const auto& [fileName, bytes] : files) WriteFileDurably(folder.Path() / fileName, bytes);
+        if (linkTheJournal) {
+            std::filesystem::create_hard_link(JournalOf(file), folder.Path() / "store-unreadable-1.db-journal");
+        }
+        const auto& next = Reopen();
+        std::map<std::string, std::string> rows;
+        for (const auto& key : next.Keys()) rows[key] = next.GetString(key);
+        EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
+        ASSERT_TRUE(next.MovedAside());
+        EXPECT_TRUE(test::Holds(*next.MovedAside(), pair.cut.store));
+        EXPECT_TRUE(test::Holds(JournalOf(*next.MovedAside()), pair.journal));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AJournalThatEndsInTheNameOfAnotherFileNeitherDeletesItNorLosesTheSave) {
+    DamagedPair pair = MakeDamagedPair();
+    test::TemporaryFolder elsewhere;
+    const std::filesystem::path other = elsewhere.Path() / "other.txt";
+    // The library reads such a name at a journal's end as that of the journal of a save across several files: it
+    // writes the journal back only while that file is there, and then deletes it.
+    const auto endingIn = [&](const std::string& name) {
+        std::uint32_t sum = 0;
+        for (const char byte : name) sum += static_cast<unsigned char>(byte);
+        const std::string number(4, '\0');
+        return pair.cut.journal + test::StoreJournal::WithNumber(number, 0, 0x40000000 / 4096 + 1) + name +
+               test::StoreJournal::WithNumber(number, 0, static_cast<std::uint32_t>(name.size())) +
+               test::StoreJournal::WithNumber(number, 0, sum) +
+               std::string(test::StoreJournal::kMagic.begin(), test::StoreJournal::kMagic.end());
+    };
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there ? "a file that is there" : "a file that is not there");
+        std::filesystem::remove(other);
+        if (there) WriteFileDurably(other, "the player's");
+        pair.journal = endingIn(other.string());
+        Lay(pair);
+        const auto& next = Reopen();
+        std::map<std::string, std::string> rows;
+        for (const auto& key : next.Keys()) rows[key] = next.GetString(key);
+        EXPECT_TRUE(rows == pair.saved) << rows.size() << " rows";
+        EXPECT_EQ(std::filesystem::exists(other), there);
+    }
+}
+
 }  // namespace
 }  // namespace engine
