@@ -134,12 +134,20 @@ std::optional<std::pair<fs::path, bool>> Notice(const fs::path& folder) {
     return std::pair{folder / *name, readInFull};
 }
 
-/// A kill after the mended store took the damaged one's place, and before the damaged one's journal was taken away,
-/// leaves that journal beside the mended store, where the library would write it back. It is kept already, so it goes.
-void ForgetKeptJournal(const fs::path& file, const fs::path& kept) {
+/// Finishes what a kill cut off while `MoveAside` put the mended store in place of the damaged one, which is kept.
+/// Where the file system has no second links, a kill after the damaged file was renamed leaves no store, and the mended
+/// one beside it: it takes its place. A kill after that, and before the damaged one's journal was taken away, leaves
+/// that journal beside the mended store, where the library would write it back: it is kept already, so it goes.
+void FinishMoveAside(const fs::path& file, const fs::path& kept) {
     std::error_code error;
+    if (!fs::exists(kept, error)) return;
+    // Written whole: a copy that a kill cut off still has its journal.
+    if (const fs::path mended = fs::path(file) += kRebuiltSuffix;
+        !fs::exists(file, error) && !error && !fs::exists(JournalOf(mended), error) && !error) {
+        fs::rename(mended, file, error);
+    }
     const fs::path journal = JournalOf(file);
-    if (!fs::exists(journal, error) || fs::equivalent(file, kept, error) || error) return;
+    if (!fs::exists(file, error) || !fs::exists(journal, error) || fs::equivalent(file, kept, error) || error) return;
     // A second link to it, or where the file system has none, a copy.
     bool isKept = fs::equivalent(journal, JournalOf(kept), error);
     if (!isKept && !error && fs::file_size(journal, error) == fs::file_size(JournalOf(kept), error) && !error) {
@@ -185,7 +193,7 @@ fs::path MoveAside(const fs::path& file, const fs::path& replacement, bool readI
         if (error) fs::rename(file, target, error);
     }
     if (!error) fs::rename(replacement, file, error);
-    if (!error && journaled) fs::remove(journal, ignored);  // Or at the next start, by `ForgetKeptJournal`.
+    if (!error && journaled) fs::remove(journal, ignored);  // Or at the next start, by `FinishMoveAside`.
     if (error) {
         if (!fs::exists(target, ignored)) {
             fs::remove(notice, ignored);
@@ -389,7 +397,7 @@ void KeyValueStore::Open(const fs::path& folder) {
     movedAsideInFull_ = true;
     // Moved by an earlier run, which may have ended before the player was told.
     const auto told = Notice(folder);
-    if (told) ForgetKeptJournal(file, told->first);
+    if (told) FinishMoveAside(file, told->first);
     const auto load = [&] {
         auto database = std::make_unique<Database>(file);
         values_ = database->Load();

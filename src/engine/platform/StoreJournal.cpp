@@ -126,9 +126,9 @@ public:
             return Verdict();
         }
         if (!header.starts_with(Magic())) Fault("its header does not begin as a journal's");
+        pagesBefore_ = BigEndian(header, kPagesBeforeAt);
         ReadLayout(header);
         if (result_.pageSize == 0) return Verdict();
-        pagesBefore_ = BigEndian(header, kPagesBeforeAt);
         // The pages of either file: a record of any other holds nothing that a store can use.
         const std::uint64_t records = journal_.Size() / (result_.pageSize + kRecordFrame);
         storePages_ = (storeSize_ + result_.pageSize - 1) / result_.pageSize;
@@ -136,6 +136,12 @@ public:
         lockPage_ = kLockByte / result_.pageSize + 1;
 
         for (std::uint64_t at = 0; ReadSegment(at, window_.Bytes(at, kHeaderFields));) {
+        }
+        // What ends the journal of a save across several files: the library would delete the file that it names, or
+        // write nothing back when that is missing. The game's saves never span two files.
+        if (journal_.Size() >= kMagic.size() &&
+            window_.Bytes(journal_.Size() - kMagic.size(), kMagic.size()) == Magic()) {
+            Fault("it ends in the name of another file's journal");
         }
         if (pagesBefore_ > std::max(storePages_, highestPage_)) {
             Fault(
@@ -165,9 +171,10 @@ private:
     void ReadLayout(std::string_view header) {
         const std::size_t pageSize = BigEndian(header, kPageSizeAt);
         const bool named = IsPowerOfTwoWithin(pageSize, kSmallestPage, kLargestPage);
-        if (!storePageSize_) {
+        // A store that was empty before the save has nothing to write back, and its first page may not be written yet.
+        if (!storePageSize_ && (pagesBefore_ > 0 || !named)) {
             Fault("the file's header names no page size");
-        } else if (pageSize != *storePageSize_) {
+        } else if (storePageSize_ && pageSize != *storePageSize_) {
             Fault(fmt::format("its pages of {} bytes are not the file's of {}", pageSize, *storePageSize_));
         }
         result_.pageSize = named ? pageSize : storePageSize_.value_or(0);
@@ -201,17 +208,9 @@ private:
         if (at > 0) {
             // The library reads no header that its sector would take past the end.
             if (at + sector_ > journal_.Size()) return false;
-            if (!header.starts_with(Magic())) {
-                // One that the records after it had not reached the disk under begins with zeros where the magic and
-                // the count go, and holds the first header's fields: nothing more to write back. Zeros anywhere else
-                // are a count that lies.
-                if (header.size() < kHeaderFields || BigEndian(header, 0) != 0 || BigEndian(header, 4) != 0 ||
-                    BigEndian(header, kCountAt) != 0 || BigEndian(header, kPagesBeforeAt) != pagesBefore_ ||
-                    BigEndian(header, kSectorAt) != sector_ || BigEndian(header, kPageSizeAt) != result_.pageSize) {
-                    Fault(fmt::format("its header at byte {} is damaged", at));
-                }
-                return false;
-            }
+            // Nothing more to write back: a header that no record had reached the disk under yet, or what is left of
+            // a longer journal that this one was written over.
+            if (!header.starts_with(Magic())) return false;
         }
         if (header.size() < kHeaderFields) {
             Fault(fmt::format("its header at byte {} could not be read", at));
@@ -237,8 +236,24 @@ private:
             }
             ReadRecord(offset, bytes, nonce);
         }
+        // A count that lies low leaves whole records of the same header after the ones it counts, where the bytes that
+        // really follow its records are the next header, zeros, or what is left of an older journal, whose records
+        // were summed with another nonce.
+        if (const std::uint64_t next = first + count * record; next + record <= journal_.Size()) {
+            if (const std::string_view bytes = window_.Bytes(next, record);
+                bytes.size() == record && Whole(bytes, nonce)) {
+                Fault(fmt::format("its header at byte {} counts {} records, where more follow", at, count));
+            }
+        }
         at = (first + count * record + sector_ - 1) / sector_ * sector_;
         return true;
+    }
+
+    /// Whether a record's bytes hold a page of either file, with its checksum right.
+    [[nodiscard]] bool Whole(std::string_view bytes, std::uint32_t nonce) const {
+        const std::uint64_t page = BigEndian(bytes, 0);
+        return page != 0 && page != lockPage_ && page <= pageLimit_ &&
+               Checksum(nonce, bytes.substr(4, result_.pageSize)) == BigEndian(bytes, 4 + result_.pageSize);
     }
 
     /// Keeps the record at `offset` if it is whole: a page of either file, and its checksum right.
