@@ -241,7 +241,7 @@ private:
         // were summed with another nonce.
         if (const std::uint64_t next = first + count * record; next + record <= journal_.Size()) {
             if (const std::string_view bytes = window_.Bytes(next, record);
-                bytes.size() == record && Whole(bytes, nonce)) {
+                bytes.size() == record && !Flaw(bytes, nonce)) {
                 Fault(fmt::format("its header at byte {} counts {} records, where more follow", at, count));
             }
         }
@@ -249,30 +249,31 @@ private:
         return true;
     }
 
-    /// Whether a record's bytes hold a page of either file, with its checksum right.
-    [[nodiscard]] bool Whole(std::string_view bytes, std::uint32_t nonce) const {
+    /// What keeps a record's bytes from being whole, a page of either file with its checksum right; nothing when
+    /// they are.
+    [[nodiscard]] std::optional<std::string_view> Flaw(std::string_view bytes, std::uint32_t nonce) const {
         const std::uint64_t page = BigEndian(bytes, 0);
-        return page != 0 && page != lockPage_ && page <= pageLimit_ &&
-               Checksum(nonce, bytes.substr(4, result_.pageSize)) == BigEndian(bytes, 4 + result_.pageSize);
+        if (page == 0 || page == lockPage_ || page > pageLimit_) return "names no page of the file";
+        if (Checksum(nonce, bytes.substr(4, result_.pageSize)) != BigEndian(bytes, 4 + result_.pageSize)) {
+            return "fails its checksum";
+        }
+        return std::nullopt;
     }
 
-    /// Keeps the record at `offset` if it is whole: a page of either file, and its checksum right.
+    /// Keeps the record at `offset` if it is whole.
     void ReadRecord(std::uint64_t offset, std::string_view bytes, std::uint32_t nonce) {
         const std::uint64_t page = BigEndian(bytes, 0);
         firstPageNamed_ = firstPageNamed_ || page == 1;
-        const std::string_view image = bytes.substr(4, result_.pageSize);
-        if (page == 0 || page == lockPage_ || page > pageLimit_) {
-            Fault(fmt::format("its record at byte {} names page {}", offset, page));
-        } else if (Checksum(nonce, image) != BigEndian(bytes, 4 + result_.pageSize)) {
-            Fault(fmt::format("its record of page {} at byte {} fails its checksum", page, offset));
-        } else {
-            if (page > pagesBefore_) {
-                Fault(fmt::format("its record at byte {} holds page {}, past the {} pages before the save", offset,
-                                  page, pagesBefore_));
-            }
-            result_.pages.emplace_back(page, offset + 4);
-            highestPage_ = std::max(highestPage_, page);
+        if (const auto flaw = Flaw(bytes, nonce)) {
+            Fault(fmt::format("its record of page {} at byte {} {}", page, offset, *flaw));
+            return;
         }
+        if (page > pagesBefore_) {
+            Fault(fmt::format("its record at byte {} holds page {}, past the {} pages before the save", offset, page,
+                              pagesBefore_));
+        }
+        result_.pages.emplace_back(page, offset + 4);
+        highestPage_ = std::max(highestPage_, page);
     }
 
     /// The first fault is the one told.
